@@ -1,0 +1,45 @@
+# A layer is a static library made of whole folders. It may include only its own folders and those of the layers it
+# USES, directly or through them; the "layers" test holds every #include to that.
+
+set(VANDORIA_LAYER_RULES ${PROJECT_BINARY_DIR}/layers.txt)
+file(WRITE ${VANDORIA_LAYER_RULES} "")
+
+function(vandoria_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# vandoria_layer(NAME FOLDERS folder... [USES layer...] [PUBLIC library...] [PRIVATE library...])
+function(vandoria_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;USES;PUBLIC;PRIVATE" ${ARGN})
+    vandoria_sources(sources ${LAYER_FOLDERS})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${LAYER_USES} ${LAYER_PUBLIC} PRIVATE ${LAYER_PRIVATE})
+
+    set(visible ${LAYER_FOLDERS})
+    foreach(used IN LISTS LAYER_USES)
+        get_target_property(inherited ${used} VISIBLE_FOLDERS)
+        list(APPEND visible ${inherited})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+    set_target_properties(${name} PROPERTIES VISIBLE_FOLDERS "${visible}")
+
+    list(JOIN visible "|" pattern)
+    foreach(folder IN LISTS LAYER_FOLDERS)
+        file(APPEND ${VANDORIA_LAYER_RULES} "${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${pattern}\n")
+    endforeach()
+endfunction()
+
+# vandoria_tests(NAME FOLDERS folder... USES library...): one GoogleTest program, NAME-tests.
+function(vandoria_tests name)
+    cmake_parse_arguments(TESTS "" "" "FOLDERS;USES" ${ARGN})
+    vandoria_sources(sources ${TESTS_FOLDERS})
+    add_executable(${name}-tests ${sources})
+    target_include_directories(${name}-tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}-tests PRIVATE ${TESTS_USES} GTest::gmock GTest::gtest_main)
+    set_target_properties(${name}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+    gtest_discover_tests(${name}-tests TEST_PREFIX "${name}/" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+endfunction()
