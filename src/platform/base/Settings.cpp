@@ -1,0 +1,46 @@
+#include "platform/base/Settings.h"
+
+#include <CLI/CLI.hpp>
+
+namespace vandoria {
+
+Settings::Settings(const std::string& description) : parser(std::make_unique<CLI::App>(description)) {
+    parser->option_defaults()->always_capture_default();
+    parser->allow_config_extras(CLI::config_extras_mode::error);
+}
+
+Settings::~Settings() = default;
+
+void Settings::Add(const std::string& name, std::string& value, const std::string& help) {
+    parser->add_option("--" + name, value, help);
+}
+
+void Settings::Add(const std::string& name, int& value, const std::string& help) {
+    parser->add_option("--" + name, value, help);
+}
+
+void Settings::Add(const std::string& name, double& value, const std::string& help) {
+    parser->add_option("--" + name, value, help);
+}
+
+void Settings::Add(const std::string& name, bool& value, const std::string& help) {
+    parser->add_flag("--" + name, value, help);
+}
+
+std::optional<int> Settings::Parse(int argc, const char* const* argv,
+                                   const std::function<std::string()>& settingsFile) {
+    std::string path;
+    try {
+        parser->parse(argc, argv);
+        if (!settingsFile) return std::nullopt;
+        path = settingsFile();
+        parser->set_config("--settings", path)->group("");
+        parser->parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        if (!path.empty()) std::cerr << path << ": ";
+        return parser->exit(error);
+    }
+}
+
+}  // namespace vandoria
