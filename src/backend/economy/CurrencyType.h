@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vandoria {
+
+enum class CurrencyType { PRESTIGE, COIN, GEMS };
+
+}  // namespace vandoria
