@@ -1,0 +1,115 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "platform/online/relay/protocol/Rooms.h"
+
+/// What client and relay say on the reliable channel. A message's place in its variant is its number on the wire.
+namespace vandoria::online::relay {
+
+inline constexpr std::uint32_t kProtocolVersion = 1;
+inline constexpr std::size_t kLargestRequest = 32 * 1024;
+
+struct Hello {
+    std::uint32_t protocolVersion = kProtocolVersion;
+    std::string token{};
+    std::string userId{};
+    std::string nickname{};
+    std::string appVersion{};
+    std::string region{};
+
+    void Describe(auto& codec) { codec(protocolVersion, token, userId, nickname, appVersion, region); }
+};
+
+struct JoinOrCreateRoom {
+    RoomOptions options;
+
+    void Describe(auto& codec) { codec(options); }
+};
+
+struct CreateRoom {
+    RoomOptions options;
+
+    void Describe(auto& codec) { codec(options); }
+};
+
+struct JoinRoom {
+    std::string name;
+    bool rejoin = false;
+
+    void Describe(auto& codec) { codec(name, rejoin); }
+};
+
+/// Asked by one player, then told to all.
+struct RoomChange {
+    std::optional<bool> visible{};
+    std::optional<bool> open{};
+    std::optional<std::vector<std::string>> expectedUsers{};
+    Properties properties{};
+
+    void ApplyTo(Room& room) const {
+        room.visible = visible.value_or(room.visible);
+        room.open = open.value_or(room.open);
+        if (expectedUsers) room.expectedUsers = *expectedUsers;
+        room.properties.Merge(properties);
+    }
+
+    void Describe(auto& codec) { codec(visible, open, expectedUsers, properties); }
+};
+
+/// Asked by one player, then told to all with the number filled in by the relay.
+struct PlayerChange {
+    std::int32_t number = 0;
+    Properties properties{};
+
+    void Describe(auto& codec) { codec(number, properties); }
+};
+
+using Request = std::variant<Hello, JoinOrCreateRoom, CreateRoom, JoinRoom, RoomChange, PlayerChange, RoomEvent>;
+
+/// Closes each request, in order, after all that the request brought about.
+struct Answer {
+    RelayError error = RelayError::None;
+
+    void Describe(auto& codec) { codec(error); }
+};
+
+struct Welcome {
+    std::string userId;
+    std::string region;
+
+    void Describe(auto& codec) { codec(userId, region); }
+};
+
+struct Census {
+    std::int32_t playersInRooms = 0;
+
+    void Describe(auto& codec) { codec(playersInRooms); }
+};
+
+struct Joined {
+    Room room;
+    std::int32_t localNumber = 0;
+    bool created = false;
+
+    void Describe(auto& codec) { codec(room, localNumber, created); }
+};
+
+struct PlayerEntered {
+    RoomPlayer player;
+
+    void Describe(auto& codec) { codec(player); }
+};
+
+struct PlayerLeft {
+    std::int32_t number = 0;
+    std::int32_t masterNumber = 0;
+
+    void Describe(auto& codec) { codec(number, masterNumber); }
+};
+
+using Notice =
+    std::variant<Answer, Welcome, Census, Joined, PlayerEntered, PlayerLeft, RoomChange, PlayerChange, RoomEvent>;
+
+}  // namespace vandoria::online::relay

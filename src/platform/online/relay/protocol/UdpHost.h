@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/online/relay/protocol/Rooms.h"
+
+struct _ENetHost;
+
+namespace vandoria::online::relay {
+
+enum class Channel : std::uint8_t {
+    /// Reliable and in order: requests and notices.
+    Control,
+    /// Neither: the packets of a running match.
+    Match,
+};
+
+/// Names a connection of one host. It is used again once that connection has ended.
+using PeerId = std::size_t;
+
+struct PeerEvent {
+    enum class Kind { Connected, Received, Disconnected };
+
+    Kind kind{};
+    PeerId peer = 0;
+    Channel channel{};
+    std::vector<std::uint8_t> packet{};
+    /// The one that the other end gave; `ServerTimeout` when it fell silent.
+    DisconnectCause cause{};
+};
+
+/// An IPv4 address and a port.
+struct UdpAddress {
+    std::uint32_t host = 0;
+    std::uint16_t port = 0;
+
+    /// It may block, unless `host` is in digits.
+    static std::optional<UdpAddress> Resolve(const std::string& host, int port);
+};
+
+/// A socket and its connections; the only user of ENet. For one thread at a time.
+class UdpHost {
+public:
+    struct Options {
+        /// Without an address it only makes connections.
+        std::optional<UdpAddress> listen{};
+        std::size_t maxPeers = 1;
+        std::size_t largestPacket = 0;
+        /// A connection that is silent for about this long has ended.
+        std::chrono::milliseconds timeout{};
+    };
+
+    /// Throws std::runtime_error when the socket cannot be had.
+    explicit UdpHost(const Options& options);
+    UdpHost(const UdpHost&) = delete;
+    UdpHost& operator=(const UdpHost&) = delete;
+    ~UdpHost();
+
+    int Port() const;
+    std::chrono::milliseconds RoundTrip(PeerId peer) const;
+
+    PeerId Connect(UdpAddress address);
+    /// Queues a packet, which leaves with the next Poll or Flush.
+    void Send(PeerId peer, Channel channel, std::span<const std::uint8_t> packet);
+    void Flush();
+    std::optional<PeerEvent> Poll(std::chrono::milliseconds wait = {});
+
+    /// Delivers what was sent, then parts. A `Disconnected` event follows.
+    void Close(PeerId peer, DisconnectCause cause);
+    /// Parts from everyone with one packet that may be lost. No event follows.
+    void AbortAll(DisconnectCause cause);
+
+private:
+    void Configure(PeerId peer);
+
+    _ENetHost* host;
+    std::chrono::milliseconds timeout;
+};
+
+}  // namespace vandoria::online::relay
