@@ -16,8 +16,9 @@ ENetHost* CreateHost(const UdpHost::Options& options) {
     static const bool initialised = enet_initialize() == 0;
     const UdpAddress listen = options.listen.value_or(UdpAddress{});
     const ENetAddress address{listen.host, listen.port};
-    ENetHost* host =
-        initialised ? enet_host_create(options.listen ? &address : nullptr, options.maxPeers, kChannels, 0, 0) : nullptr;
+    ENetHost* host = initialised
+                         ? enet_host_create(options.listen ? &address : nullptr, options.maxPeers, kChannels, 0, 0)
+                         : nullptr;
     if (!host) throw std::runtime_error("cannot open UDP port " + std::to_string(listen.port));
     return host;
 }
