@@ -7,7 +7,7 @@ namespace vandoria::audio {
 namespace {
 
 constexpr float kGateStep = 1.0f / FramesIn(0.4);
-constexpr float kResidueStep = 1.0f / FramesIn(0.005);
+constexpr float kResidueStep = 1.0f / FramesIn(0.025);
 
 }  // namespace
 
