@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/InputEvent.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/input/PointerRouter.h"
+
+namespace vandoria {
+
+/// Something that a tap would reach. Its measures are those of an `InputEvent`: pixels from the top left.
+struct TappableControl {
+    std::string name;
+    /// The first text inside it.
+    std::string label;
+    /// What shows of it.
+    Area area;
+    /// A point at which nothing covers it.
+    Vec2 tapPoint{0};
+};
+
+/// Hands the player's input to the widgets. Make one after the engine; it provides itself as a service.
+class UiSystem : public Owner {
+public:
+    UiSystem();
+
+    /// Of the drawn picture, in pixels.
+    void SetScreenSize(Vec2 size);
+    Vec2 ScreenSize() const;
+    /// On the screen, Y up.
+    Vec2 PointerPosition() const { return pointer.Position(); }
+
+    /// True when it went into a text entry, so that the game should not take it for a key of its own.
+    bool Handle(const InputEvent& event);
+
+    /// From back to front, without tags. A text counts even when something is drawn over it.
+    std::vector<std::string> VisibleTexts() const;
+    /// From back to front.
+    std::vector<TappableControl> TappableControls() const;
+
+private:
+    void MovePointer(const InputEvent& event);
+    SceneObject* UnderPointer() const;
+    void Press();
+    void RefreshHover();
+
+    PointerRouter pointer;
+    bool pointerMoved = false;
+};
+
+}  // namespace vandoria
