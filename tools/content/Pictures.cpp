@@ -35,8 +35,9 @@ struct EventArt {
 
 constexpr auto kEvents = std::to_array<EventArt>({
     {"CityCup", "currency/trophy", "backdrops/day", 0x1E6BFF},
-    {"SunsetClash", "stats/power", "backdrops/sunset", 0xB5338A},
-    {"NightLeague", "icons/star", "backdrops/night", 0x4A2AB8},
+    {"SunsetSeries", "stats/power", "backdrops/sunset", 0xB5338A},
+    {"FloodlightMasters", "icons/star", "backdrops/night", 0x4A2AB8},
+    {"TolvaringTrophy", "icons/medal-1", "backdrops/day", 0x12874A},
 });
 
 std::string Art(std::string_view name) {
@@ -126,8 +127,8 @@ void PaintEvents(const std::string& folder) {
     for (const EventArt& event : kEvents) {
         const std::string stem = fmt::format("{}/Events/{}", folder, event.name);
         Canvas(256, 256).Draw(Rosette(event.colour)).Draw(Art(event.emblem), {56, 56, 144}).Save(stem + "Logo.png");
-        Canvas(960, 320).Draw(Art(event.backdrop), {0, -60, 960}).Save(stem + "Banner.jpg");
-        Canvas(1280, 720).Draw(Art(event.backdrop)).Save(stem + "Background.jpg");
+        Canvas(600, 200).Draw(Art(event.backdrop), {0, -20, 600}).Save(stem + ".png");
+        Canvas(960, 540).Draw(Art(event.backdrop)).Save(stem + "Background.png");
     }
 }
 
