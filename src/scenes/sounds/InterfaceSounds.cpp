@@ -46,7 +46,7 @@ void Invitation(Studio& studio) {
 constexpr Effect kEffects[] = {
     {Sounds::kButton, Button, 0.14, 0.35f}, {Sounds::kButtonBack, ButtonBack, 0.15, 0.32f},
     {Sounds::kToggle, Toggle, 0.14, 0.3f},  {Sounds::kPageSwish, PageSwish, 0.26, 0.18f},
-    {Sounds::kPopUp, PopUp, 0.5, 0.35f},    {Sounds::kError, Error, 0.5, 0.22f},
+    {Sounds::kPopUp, PopUp, 0.5, 0.35f},    {Sounds::kError, Error, 0.5, 0.16f},
     {Sounds::kNotice, Notice, 0.8, 0.3f},   {Sounds::kInvitation, Invitation, 1.2, 0.38f},
 };
 

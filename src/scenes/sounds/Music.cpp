@@ -100,7 +100,7 @@ std::vector<audio::Track> MatchLayers() {
         Loop(MatchGroove, kMatchTempo.Bars(kMatchBars), 0.2f),
         Loop(MatchStabs, kMatchTempo.Bars(kMatchBars), 0.16f),
         Loop(MatchLead, kMatchTempo.Bars(2 * kMatchBars), 0.11f),
-        Loop(MatchArpeggio, kMatchTempo.Bars(kMatchBars), 0.08f),
+        Loop(MatchArpeggio, kMatchTempo.Bars(kMatchBars), 0.13f),
         Loop(MatchChase, kMatchTempo.Bars(kChaseBars), 0.16f),
     };
     for (size_t step = 1; step < layers.size(); ++step) {

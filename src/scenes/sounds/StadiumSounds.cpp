@@ -171,7 +171,7 @@ void Draw(Studio& studio) {
 }
 
 constexpr Effect kEffects[] = {
-    {Sounds::kCountdown, Countdown, 0.45, 0.24f},
+    {Sounds::kCountdown, Countdown, 0.45, 0.18f},
     {Sounds::kCountdownGo, CountdownGo, 0.95, 0.5f},
     {Sounds::kGoal, Goal, 2.3, 0.55f},
     {Sounds::kCoachVoice, CoachVoice, 1, 0.35f},
