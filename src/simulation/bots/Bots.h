@@ -33,7 +33,9 @@ inline Fixed& BlackboardValue(Footballer& footballer, BlackboardKey key) {
 inline constexpr Fixed kArrivalDistance = 0.1_fx;
 
 /// Half of the draws make a run, and half a sprint.
-inline Fixed DrawPace(Tick& tick) { return tick.random.Between(0.5_fx, 1); }
+inline Fixed DrawPace(Tick& tick) {
+    return tick.random.Between(0.5_fx, 1);
+}
 
 inline void ReleaseStick(Input& input) {
     input.SetDirection({});

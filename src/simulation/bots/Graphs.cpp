@@ -32,7 +32,8 @@ FootballerGraph BuildKeeperGraph() {
         {.name = "Return",
          .parent = "OnFeet",
          .update = {ReturnToPost},
-         .transitions = {{.when = IsInPost(), .to = "Guard"}, {.when = ballIsNear && !TooFarFromPost(2), .to = "Fetch"}}},
+         .transitions = {{.when = IsInPost(), .to = "Guard"},
+                         {.when = ballIsNear && !TooFarFromPost(2), .to = "Fetch"}}},
         {.name = "Dive",
          .parent = "EmptyHanded",
          .enter = {SetCoolDownValue(0.6_fx)},
@@ -65,7 +66,9 @@ FootballerGraph BuildOutfieldGraph(Zone attack, Zone defence) {
     const auto roll = [](Fixed bar) { return RandomGreaterThan(BlackboardKey::RestRoll, bar); };
     const Transition attackWhenOurs = {.when = ours, .to = "Attack"};
     const Transition defendWhenTheirs = {.when = OpponentPlayerTeamHasBall(), .to = "Defend"};
-    const auto onArrival = [](std::string_view next) { return Transition{.when = PlayerNearTargetPoint(), .to = next}; };
+    const auto onArrival = [](std::string_view next) {
+        return Transition{.when = PlayerNearTargetPoint(), .to = next};
+    };
     const auto run = [](std::string_view name, FootballerAction choosePoint, std::vector<Transition> transitions,
                         std::string_view parent = "OpenPlay") {
         return FootballerGraph::State{name, parent, {choosePoint}, {PlayerMoveTowardTargetPoint}, transitions};

@@ -45,7 +45,9 @@ void KickOut(FootballerControl& keeper, Vector3 target) {
     keeper.PassTo(target, kKickOutPitch);
 }
 
-Fixed DistanceOffLine(const Footballer& keeper) { return Abs(keeper.position.z - keeper.startPosition.z); }
+Fixed DistanceOffLine(const Footballer& keeper) {
+    return Abs(keeper.position.z - keeper.startPosition.z);
+}
 
 }  // namespace
 
@@ -120,7 +122,9 @@ FootballerDecision CanChange() {
     return {[](FootballerControl& keeper) { return keeper.self.cooldownState <= 0; }};
 }
 
-FootballerDecision IsInPost() { return !TooFarFromPost(kArrivalDistance); }
+FootballerDecision IsInPost() {
+    return !TooFarFromPost(kArrivalDistance);
+}
 
 FootballerDecision TooFarFromPost(Fixed Value) {
     return {[=](FootballerControl& keeper) { return DistanceOffLine(keeper.self) >= Value; }};

@@ -21,7 +21,8 @@ void HeadFor(FootballerControl& bot, Vector2 point) {
 }  // namespace
 
 FootballerAction SetRandomBlackBoardFP(BlackboardKey Key, Fixed ValueMin, Fixed ValueMax) {
-    return [=](FootballerControl& bot) { BlackboardValue(bot.self, Key) = bot.tick.random.Between(ValueMin, ValueMax); };
+    return
+        [=](FootballerControl& bot) { BlackboardValue(bot.self, Key) = bot.tick.random.Between(ValueMin, ValueMax); };
 }
 
 void SetStartPosition(FootballerControl& bot) {
@@ -38,9 +39,13 @@ FootballerAction ChooseOffensivePoint(Zone zone) {
     };
 }
 
-FootballerAction ChooseDefensivePoint(Zone zone) { return ChooseOffensivePoint(zone); }
+FootballerAction ChooseDefensivePoint(Zone zone) {
+    return ChooseOffensivePoint(zone);
+}
 
-void ChooseRandomPointInField(FootballerControl& bot) { HeadFor(bot, DrawPoint(bot.tick, kRoamingSpread)); }
+void ChooseRandomPointInField(FootballerControl& bot) {
+    HeadFor(bot, DrawPoint(bot.tick, kRoamingSpread));
+}
 
 void PlayerMoveTowardTargetPoint(FootballerControl& bot) {
     Input& input = bot.self.BotInput;

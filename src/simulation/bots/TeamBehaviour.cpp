@@ -73,7 +73,9 @@ TeamAction TeamSetCoolDownValue(Fixed Value) {
     return [=](TeamBot& bot) { bot.side.TeamCoolDown = Value; };
 }
 
-void TeamIdleAction(TeamBot& bot) { ReleaseStick(bot.side.botInput); }
+void TeamIdleAction(TeamBot& bot) {
+    ReleaseStick(bot.side.botInput);
+}
 
 TeamAction TeamMoveTowardBall() {
     return WithSelected([](FootballerControl bot) {
@@ -90,7 +92,8 @@ TeamAction ChoosePointToShoot() {
 }
 
 TeamAction TeamMoveTowardShootPoint() {
-    return WithSelected([](FootballerControl bot) { SteerToward(bot.side.botInput, bot.self, bot.self.targetPosition); });
+    return WithSelected(
+        [](FootballerControl bot) { SteerToward(bot.side.botInput, bot.self, bot.self.targetPosition); });
 }
 
 TeamAction TeamPassInit() {
@@ -154,7 +157,8 @@ TeamDecision TeamRandomDecision(Fixed Chance) {
 }
 
 TeamDecision TeamPlayerNearBall(Fixed distance) {
-    return AboutSelected([=](FootballerControl bot) { return Distance(bot.self.position, bot.ball.position) <= distance; });
+    return AboutSelected(
+        [=](FootballerControl bot) { return Distance(bot.self.position, bot.ball.position) <= distance; });
 }
 
 TeamDecision TeamPlayerNearTargetPoint() {

@@ -64,7 +64,9 @@ void FootballerControl::Turn(int agility) {
     self.rotation = Slerp(self.rotation, self.targetDirection, tick.Rating(Fixed(self.Dribling) * agility) * tick.dt);
 }
 
-void FootballerControl::MeasureLook(Vector2 movement) { self.angleLook = -SignedAngle(self.Forward().XZ(), movement); }
+void FootballerControl::MeasureLook(Vector2 movement) {
+    self.angleLook = -SignedAngle(self.Forward().XZ(), movement);
+}
 
 void FootballerControl::Face(Vector2 direction) {
     self.rotation = self.targetDirection = Quaternion::LookRotation(direction);

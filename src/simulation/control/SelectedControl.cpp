@@ -29,7 +29,9 @@ constexpr Fixed kPassLead = 2;
 
 }  // namespace
 
-void SelectedControl::Update() { self.CanTakeBall() ? PlayerMovement() : Recover(); }
+void SelectedControl::Update() {
+    self.CanTakeBall() ? PlayerMovement() : Recover();
+}
 
 void SelectedControl::Recover() {
     if (self.cooldownState <= 0) {

@@ -25,7 +25,9 @@ constexpr Fixed kGoalZoneInset = 0.4_fx;
 
 Colliders BuildStatics() {
     Colliders colliders;
-    const auto solid = [&](std::string_view tag, Vector3 a, Vector3 b) { colliders.Add({Shape::Box(a, b), false, tag}); };
+    const auto solid = [&](std::string_view tag, Vector3 a, Vector3 b) {
+        colliders.Add({Shape::Box(a, b), false, tag});
+    };
     const auto zone = [&](std::string_view tag, Vector3 a, Vector3 b) { colliders.Add({Shape::Box(a, b), true, tag}); };
     const Fixed back = kHalfLength + kGoalDepth;
     const Vector3 outer = {kHalfWidth + kWallThickness, kCeilingHeight + kWallThickness, back + kWallThickness};
@@ -107,7 +109,9 @@ void CreateEntities(Frame& frame) {
     }
 }
 
-lockstep::Scene StaticColliders() { return Statics(); }
+lockstep::Scene StaticColliders() {
+    return Statics();
+}
 
 Colliders AllColliders(const Frame& frame) {
     Colliders colliders = Statics();

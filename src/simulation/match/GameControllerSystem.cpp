@@ -30,8 +30,9 @@ void DefineWinner(Tick& tick) {
     frame.TimeLeft = 0;
     EnterPhase(frame, MatchState::EndMatch, kFinalWhistleTime);
     const int lead = frame.SideOf(kHomePlayer).Score - frame.SideOf(kAwayPlayer).Score;
-    tick.Raise(EventEndMatch{
-        .draw = lead == 0, .winner = lead < 0 ? kAwayPlayer : kHomePlayer, .lose = lead > 0 ? kAwayPlayer : kHomePlayer});
+    tick.Raise(EventEndMatch{.draw = lead == 0,
+                             .winner = lead < 0 ? kAwayPlayer : kHomePlayer,
+                             .lose = lead > 0 ? kAwayPlayer : kHomePlayer});
 }
 
 void RunClock(Tick& tick) {
@@ -43,22 +44,16 @@ void RunClock(Tick& tick) {
 void EndPhase(Tick& tick) {
     Frame& frame = tick.frame;
     switch (frame.CurrentMatchState) {
-        case MatchState::Starting:
-            frame.countValue = 0;
-            return EnterPhase(frame, MatchState::KickOff, kCountdownTime);
+        case MatchState::Starting: frame.countValue = 0; return EnterPhase(frame, MatchState::KickOff, kCountdownTime);
         case MatchState::KickOff: return signals::KickOff(tick);
         case MatchState::InGame: return RunClock(tick);
         case MatchState::SuperScene:
             if (Footballer* executor = frame.FindFootballer(frame.SuperExecutor)) signals::OnSuperEnd(tick, *executor);
             frame.CurrentMatchState = MatchState::InGame;
             return RunClock(tick);
-        case MatchState::Goal:
-            signals::ResetField(tick);
-            return EnterPhase(frame, MatchState::ResetField, kResetTime);
+        case MatchState::Goal: signals::ResetField(tick); return EnterPhase(frame, MatchState::ResetField, kResetTime);
         case MatchState::ResetField: return EnterPhase(frame, MatchState::KickOff, kCountdownTime);
-        case MatchState::EndMatch:
-            frame.TimeLeft = 0;
-            return EnterPhase(frame, MatchState::Exit, kExitTime);
+        case MatchState::EndMatch: frame.TimeLeft = 0; return EnterPhase(frame, MatchState::Exit, kExitTime);
         case MatchState::Init:
         case MatchState::Exit: return;
     }

@@ -26,24 +26,40 @@ void ResetField(Tick& tick) {
     TeamSystem::ResetField(tick);
 }
 
-void OnShoot(Tick& tick, Footballer& player) { BallSystem::OnShoot(tick, player); }
+void OnShoot(Tick& tick, Footballer& player) {
+    BallSystem::OnShoot(tick, player);
+}
 
-void OnPass(Tick& tick, Footballer& player) { BallSystem::OnPass(tick, player); }
+void OnPass(Tick& tick, Footballer& player) {
+    BallSystem::OnPass(tick, player);
+}
 
-void OnSuper(Tick& tick, Footballer& player) { GameControllerSystem::OnSuper(tick, player); }
+void OnSuper(Tick& tick, Footballer& player) {
+    GameControllerSystem::OnSuper(tick, player);
+}
 
-void OnSuperEnd(Tick& tick, Footballer& player) { BallSystem::OnSuperEnd(tick, player); }
+void OnSuperEnd(Tick& tick, Footballer& player) {
+    BallSystem::OnSuperEnd(tick, player);
+}
 
 void OnGoalShot(Tick& tick, PlayerLink defender, Vector3 impactPoint) {
     PlayerBotKeeperSystem::OnGoalShot(tick, defender, impactPoint);
 }
 
-void OnGoal(Tick& tick, Side& team) { TeamSystem::OnGoal(tick, team); }
+void OnGoal(Tick& tick, Side& team) {
+    TeamSystem::OnGoal(tick, team);
+}
 
-void Stun(Tick& tick, Footballer& player, PlayerState cause) { PlayerMovementSystem::Stun(tick, player, cause); }
+void Stun(Tick& tick, Footballer& player, PlayerState cause) {
+    PlayerMovementSystem::Stun(tick, player, cause);
+}
 
-void WallCollision(Tick& tick, Side& team) { TeamSystem::WallCollision(tick, team); }
+void WallCollision(Tick& tick, Side& team) {
+    TeamSystem::WallCollision(tick, team);
+}
 
-void TutorialAdvance(Tick& tick, TutorialState tstate) { TutorialSystem::TutorialAdvance(tick, tstate); }
+void TutorialAdvance(Tick& tick, TutorialState tstate) {
+    TutorialSystem::TutorialAdvance(tick, tstate);
+}
 
 }  // namespace vandoria::sim::signals

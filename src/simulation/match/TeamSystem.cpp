@@ -15,10 +15,13 @@ std::span<Footballer> Members(Frame& frame, const Side& side) {
     return {frame.FindFootballer(side.teamMembers.front()), side.teamMembers.size()};
 }
 
-EntityRef Member(const Side& side, PlayerType role) { return side.teamMembers[static_cast<std::size_t>(role)]; }
+EntityRef Member(const Side& side, PlayerType role) {
+    return side.teamMembers[static_cast<std::size_t>(role)];
+}
 
 void TakeStats(Footballer& footballer, const TeamStats& roster) {
-    const auto [speed, power, dribling, tackling, goalKeeping] = roster[static_cast<std::size_t>(footballer.playerType)];
+    const auto [speed, power, dribling, tackling, goalKeeping] =
+        roster[static_cast<std::size_t>(footballer.playerType)];
     footballer.Speed = speed;
     footballer.Shooting = power;
     footballer.Dribling = dribling;

@@ -24,7 +24,9 @@ RuntimeConfig PracticeMatch::Config(std::int32_t seed) {
     return config;
 }
 
-RuntimePlayer PracticeMatch::Player() { return {"Practice", kKeeper, kDefender, kSupport, kSniper, true}; }
+RuntimePlayer PracticeMatch::Player() {
+    return {"Practice", kKeeper, kDefender, kSupport, kSniper, true};
+}
 
 PracticeMatch::PracticeMatch(const RuntimeConfig& config)
     : frame(Soccer::Start(config, config.isLocal ? 1 : kPlayerSlots, events)) {
@@ -38,6 +40,8 @@ PracticeMatch PracticeMatch::BetweenBots(std::int32_t seed) {
     return match;
 }
 
-void PracticeMatch::Step(const Input& home, const Input& away) { Soccer::Step(frame, std::array{home, away}, events); }
+void PracticeMatch::Step(const Input& home, const Input& away) {
+    Soccer::Step(frame, std::array{home, away}, events);
+}
 
 }  // namespace vandoria::sim

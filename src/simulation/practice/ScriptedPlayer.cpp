@@ -38,9 +38,9 @@ struct Script {
         const Footballer* mate = frame.FindFootballer(side.playertopass);
         const bool mateIsAhead = mate && Dot(mate->position - self.position, side.Forward()) > kPressureDistance;
         return mateIsAhead && std::ranges::any_of(frame.footballers, [&](const Footballer& other) {
-            return other.team != self.team && other.CanTakeBall() &&
-                   GroundDistance(other.position, self.position) < kPressureDistance;
-        });
+                   return other.team != self.team && other.CanTakeBall() &&
+                          GroundDistance(other.position, self.position) < kPressureDistance;
+               });
     }
 
     void Attack() {

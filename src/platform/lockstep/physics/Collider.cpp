@@ -7,11 +7,17 @@ namespace {
 
 constexpr Fixed Vector3::*kAxes[] = {&Vector3::x, &Vector3::y, &Vector3::z};
 
-Vector2 Centre(const Shape& shape) { return (shape.min + shape.max).XZ() * 0.5_fx; }
+Vector2 Centre(const Shape& shape) {
+    return (shape.min + shape.max).XZ() * 0.5_fx;
+}
 
-Fixed Radius(const Shape& cylinder) { return (cylinder.max.x - cylinder.min.x) / 2; }
+Fixed Radius(const Shape& cylinder) {
+    return (cylinder.max.x - cylinder.min.x) / 2;
+}
 
-bool PassesClear(Fixed from, Fixed to, Fixed min, Fixed max) { return Max(from, to) <= min || Min(from, to) >= max; }
+bool PassesClear(Fixed from, Fixed to, Fixed min, Fixed max) {
+    return Max(from, to) <= min || Min(from, to) >= max;
+}
 
 /// The stretch of a path that lies inside a shape, narrowed one pair of faces at a time.
 struct Passage {

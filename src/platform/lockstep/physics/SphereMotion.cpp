@@ -1,7 +1,7 @@
 #include "platform/lockstep/physics/SphereMotion.h"
 
-#include <utility>
 #include <functional>
+#include <utility>
 
 namespace vandoria::lockstep {
 
