@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "platform/base/Random.h"
+
+namespace vandoria::server {
+
+struct ServiceOptions {
+    /// Holds the database, its key and the outbox. It is made when missing.
+    std::string stateFolder;
+    /// Holds the title data, the catalogues, the tables and the content store.
+    std::string gameDataFolder = DataPath("");
+    /// "HOST:PORT"; port 0 picks a free one.
+    std::string listen = "127.0.0.1:0";
+    /// PEM files. With them the services speak HTTPS only.
+    std::string certificate;
+    std::string privateKey;
+    /// How links in mails begin, when not with the address listened on.
+    std::string publicOrigin;
+    /// Given as every player's location.
+    std::string country = "US";
+    /// Must outlive the services.
+    const WallClock* clock = &WallClock::System();
+    /// Decides loot and stock avatars, never secrets.
+    uint64_t seed = Random::FreshSeed();
+};
+
+}  // namespace vandoria::server

@@ -1,0 +1,165 @@
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "platform/base/Strings.h"
+#include "platform/online/wire/ScriptArguments.h"
+#include "server/Features.h"
+#include "server/accounts/Logins.h"
+#include "server/accounts/Profiles.h"
+#include "server/accounts/UserData.h"
+#include "server/api/Api.h"
+
+namespace vandoria::server {
+
+using namespace online;
+
+namespace {
+
+/// The backend's own e-mail logins and the maker's account service know nothing of each other.
+enum class Realm { Backend, Maker };
+
+constexpr int kShortestPassword = 8;
+constexpr size_t kLongestUsername = 64;
+constexpr std::chrono::hours kResetLinkLife{1};
+constexpr char kResetPath[] = "/reset-password";
+
+constexpr char kResetMail[] = R"(To: {}
+Subject: Your Vandoria password
+
+Open this link within an hour to choose a new password:
+{}{}?token={}
+)";
+
+constexpr char kPage[] = R"(<!doctype html>
+<html lang="en"><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<meta name="referrer" content="no-referrer"><title>Vandoria</title>
+<body style="font: 18px sans-serif; max-width: 26em; margin: 4em auto"><h1>Vandoria</h1><p>{}</p>{}</body></html>
+)";
+
+/// It posts to the page's own address, which carries the token.
+constexpr char kResetForm[] = R"(<form method="post">
+<input type="password" name="password" autocomplete="new-password" aria-label="New password" required>
+<button>Save</button></form>)";
+
+std::string HashNewPassword(Call& call, const std::string& password) {
+    if (Utf16Length(password) < kShortestPassword) {
+        throw Refusal(Status::BadRequest, "InvalidPassword", "Password should be at least 8 characters");
+    }
+    return call.transaction.Aside([&] { return call.vault.HashPassword(password); });
+}
+
+struct NewLogin {
+    std::string email;
+    std::string username;
+    std::string hash;
+};
+
+NewLogin PrepareLogin(Call& call, const EmailCredentials& credentials) {
+    if (!credentials.username.empty()) RequireLine(credentials.username, kLongestUsername, "The user name");
+    return {RequireEmail(credentials.email), credentials.username, HashNewPassword(call, credentials.password)};
+}
+
+void StoreLogin(Call& call, Realm realm, const std::string& player, const NewLogin& login) {
+    if (!call.db.Run("INSERT OR IGNORE INTO passwords (email, realm, player, username, hash) VALUES (?, ?, ?, ?, ?)",
+                     login.email, realm, player, login.username, login.hash)) {
+        throw Refusal(Status::Conflict, "AlreadyRegistered", "User already registered");
+    }
+}
+
+std::string Authenticate(Call& call, Realm realm, const std::string& email, const std::string& password) {
+    const auto login = call.db.Row<std::string, std::string>(
+        "SELECT player, hash FROM passwords WHERE email = ? AND realm = ?", ToLower(Trim(email)), realm);
+    if (!login || !call.transaction.Aside([&] { return call.vault.IsPassword(std::get<1>(*login), password); })) {
+        throw Refusal(Status::Unauthorized, "InvalidEmailOrPassword", "Cloud not authenticate");
+    }
+    return std::get<0>(*login);
+}
+
+LoginResult LogInByEmail(Call& call, const EmailLoginRequest& request) {
+    return LogIn(call, Authenticate(call, Realm::Backend, request.email, request.password), false);
+}
+
+LoginResult Register(Call& call, const RegisterRequest& request) {
+    const NewLogin login = PrepareLogin(call, request);
+    const std::string player = CreatePlayer(call);
+    StoreLogin(call, Realm::Backend, player, login);
+    return LogIn(call, player, true);
+}
+
+void AddPasswordLogin(Call& call, const AddPasswordLoginRequest& request) {
+    StoreLogin(call, Realm::Backend, call.player, PrepareLogin(call, request));
+}
+
+void RegisterWithMaker(Call& call, const SignInArgument& argument) {
+    StoreLogin(call, Realm::Maker, call.player, PrepareLogin(call, {argument.email, argument.password}));
+    PlayerData(call, call.player, Shelf::ReadOnly).Set("supabaseLinked", "true");
+}
+
+void SignInWithMaker(Call& call, const SignInArgument& argument, LoginWithSupabaseCloudReponse& reply) {
+    const std::string owner = Authenticate(call, Realm::Maker, argument.email, argument.password);
+    reply.data.replaceUser = owner != call.player;
+    if (reply.data.replaceUser) reply.data.newCustomId = EnsureCustomId(call, owner);
+}
+
+/// Succeeds for an unknown address too. The link never uses the caller's idea of our address, which he could forge.
+void SendResetLink(Call& call, const EmailArgument& argument) {
+    const std::string email = RequireEmail(argument.email);
+    const auto owner =
+        call.db.Value<std::string>("SELECT player FROM passwords WHERE email = ? AND realm = ?", email, Realm::Maker);
+    if (!owner) return;
+
+    const std::string token = call.vault.NewSecret();
+    call.db.Run("REPLACE INTO password_resets (email, digest, expires) VALUES (?, ?, ?)", email,
+                call.vault.Digest(token), call.now + kResetLinkLife);
+
+    const ServiceOptions& options = call.world.options;
+    const std::filesystem::path outbox = std::filesystem::path(options.stateFolder) / "outbox";
+    std::filesystem::create_directories(outbox);
+    WriteFileAtomically(outbox / (*owner + "-reset.eml"),
+                        fmt::format(kResetMail, email, options.publicOrigin, kResetPath, token));
+}
+
+std::string RequireResetLink(Call& call, const Request& request) {
+    const auto email = call.db.Value<std::string>("SELECT email FROM password_resets WHERE digest = ? AND expires > ?",
+                                                  call.vault.Digest(request.Field("token")), call.now);
+    if (!email) throw NotFound("This link has expired. Please ask for a new one in the game.");
+    return *email;
+}
+
+void ResetPassword(Call& call, const Request& request) {
+    const std::string hash = HashNewPassword(call, request.Field("password"));
+    // The link may have been used while the hash was being made.
+    const std::string email = RequireResetLink(call, request);
+    call.db.Run("UPDATE passwords SET hash = ? WHERE email = ? AND realm = ?", hash, email, Realm::Maker);
+    call.db.Run("DELETE FROM password_resets WHERE email = ?", email);
+}
+
+Response Page(std::string_view text, std::string_view form = "", Status status = Status::Ok) {
+    return {fmt::format(kPage, text, form), "text/html; charset=utf-8", status};
+}
+
+Response ResetPage(Call& call, const Request& request) {
+    try {
+        RequireResetLink(call, request);
+        if (request.method == "GET") return Page("Choose a new password.", kResetForm);
+        ResetPassword(call, request);
+        return Page("Your password has been changed. You can sign in with it now.");
+    } catch (const Refusal& refusal) {
+        return Page(refusal.what(), refusal.status == Status::NotFound ? "" : kResetForm, refusal.status);
+    }
+}
+
+}  // namespace
+
+void ServeEmailAccounts(Api& api) {
+    api.Serve(LogInByEmail, Access::Anyone);
+    api.Serve(Register, Access::Anyone);
+    api.Serve(AddPasswordLogin);
+    api.functions.Add("RegisterWithSupabase", RegisterWithMaker);
+    api.functions.Add("LoginWithSupabase", SignInWithMaker);
+    api.functions.Add("ForgotPasswordWithSupabase", SendResetLink);
+    for (const char* method : {"GET", "POST"}) api.ServePublic(method, kResetPath, ResetPage);
+}
+
+}  // namespace vandoria::server

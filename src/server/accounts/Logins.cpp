@@ -1,0 +1,98 @@
+#include "server/accounts/Logins.h"
+
+#include "server/Features.h"
+#include "server/accounts/Profiles.h"
+#include "server/accounts/Sessions.h"
+#include "server/api/Api.h"
+
+namespace vandoria::server {
+
+using namespace online;
+
+namespace {
+
+constexpr size_t kLongestId = 200;
+constexpr size_t kCustomIdBytes = 16;
+
+bool IsDevice(IdKind kind) {
+    return kind == IdKind::AndroidDevice || kind == IdKind::IosDevice;
+}
+
+std::optional<std::string> OwnerOf(Call& call, IdKind kind, const std::string& id) {
+    if (!IsDevice(kind) && kind != IdKind::Custom) throw Invalid("There is no such kind of id");
+    RequireLine(id, kLongestId, "The id");
+    return call.db.Value<std::string>("SELECT player FROM login_ids WHERE kind = ? AND digest = ?", kind,
+                                      call.vault.Digest(id));
+}
+
+/// The account keeps its earlier ids, since other devices may still log in with them.
+void Attach(Call& call, const std::string& player, IdKind kind, const std::string& id) {
+    call.db.Run("REPLACE INTO login_ids (kind, digest, player, sealed) VALUES (?, ?, ?, ?)", kind,
+                call.vault.Digest(id), player, IsDevice(kind) ? "" : call.vault.Seal(id));
+}
+
+void NoteSessionDevice(Call& call, IdKind kind, const std::string& id) {
+    if (IsDevice(kind))
+        call.db.Run("UPDATE sessions SET device = ? WHERE digest = ?", call.vault.Digest(id), call.session);
+}
+
+LoginResult LogInById(Call& call, const LoginRequest& request) {
+    const std::optional<std::string> owner = OwnerOf(call, request.kind, request.id);
+    if (!owner && !request.createAccount) throw NotFound("No account has this id");
+
+    const std::string player = owner ? *owner : CreatePlayer(call);
+    if (!owner) Attach(call, player, request.kind, request.id);
+    LoginResult result = LogIn(call, player, !owner, request.info);
+    NoteSessionDevice(call, request.kind, request.id);
+    return result;
+}
+
+void LinkId(Call& call, const LinkIdRequest& request) {
+    const std::optional<std::string> owner = OwnerOf(call, request.kind, request.id);
+    if (owner && owner != call.player && !request.force) {
+        throw Refusal(Status::Conflict, "IdTaken", "This id belongs to another account");
+    }
+    Attach(call, call.player, request.kind, request.id);
+    NoteSessionDevice(call, request.kind, request.id);
+}
+
+/// Signing out on one phone leaves the account's other phones linked, unless the session never said which it is on.
+void UnlinkDevice(Call& call, const UnlinkDeviceRequest& request) {
+    if (!IsDevice(request.kind)) throw Invalid("Only a device can be unlinked");
+    call.db.Run(
+        "DELETE FROM login_ids WHERE player = ? AND kind = ? "
+        "AND (SELECT device FROM sessions WHERE sessions.digest = ?) IN ('', login_ids.digest)",
+        call.player, request.kind, call.session);
+}
+
+}  // namespace
+
+LoginResult LogIn(Call& call, const std::string& player, bool newlyCreated, const InfoSelection& wanted) {
+    return {.playerId = player,
+            .ticket = StartSession(call, player),
+            .entity = EntityOf(player),
+            .newlyCreated = newlyCreated,
+            .payload = CombinedInfoOf(call, player, wanted)};
+}
+
+std::string CustomIdOf(Call& call, const std::string& player) {
+    const auto sealed = call.db.Value<std::string>(
+        "SELECT sealed FROM login_ids WHERE player = ? AND kind = ? ORDER BY rowid DESC LIMIT 1", player,
+        IdKind::Custom);
+    return call.vault.Unseal(sealed.value_or("")).value_or("");
+}
+
+std::string EnsureCustomId(Call& call, const std::string& player) {
+    if (CustomIdOf(call, player).empty()) {
+        Attach(call, player, IdKind::Custom, "VDR-" + call.vault.NewSecret(kCustomIdBytes));
+    }
+    return CustomIdOf(call, player);
+}
+
+void ServeLogins(Api& api) {
+    api.Serve(LogInById, Access::Anyone);
+    api.Serve(LinkId);
+    api.Serve(UnlinkDevice);
+}
+
+}  // namespace vandoria::server

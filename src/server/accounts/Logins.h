@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "server/api/Call.h"
+
+namespace vandoria::server {
+
+/// Starts a session of `player` and gathers what a client needs to begin.
+online::LoginResult LogIn(Call& call, const std::string& player, bool newlyCreated,
+                          const online::InfoSelection& wanted = online::InfoSelection::Everything());
+
+/// Empty when the account has none.
+std::string CustomIdOf(Call& call, const std::string& player);
+/// Gives the account one when it has none.
+std::string EnsureCustomId(Call& call, const std::string& player);
+
+}  // namespace vandoria::server

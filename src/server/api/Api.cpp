@@ -1,0 +1,70 @@
+#include "server/api/Api.h"
+
+#include "platform/base/Log.h"
+#include "server/accounts/Sessions.h"
+
+namespace vandoria::server {
+
+using namespace online;
+
+Api::Api(World& world, Outages& outages) : scripts(outages), functions(outages), world(world), outages(outages) {
+    AddOperation<PingRequest>(Access::Anyone, [](Call&, const PingRequest&) { return Empty{}; });
+    AddOperation<ScriptRequest>(
+        Access::Player, [this](Call& call, const ScriptRequest& request) { return scripts.Run(call, request); });
+    AddOperation<FunctionRequest>(Access::Player, [this](Call& call, const FunctionRequest& request) {
+        if (request.entity != EntityOf(call.player))
+            throw Forbidden("A function runs only for the caller's own entity");
+        return functions.Run(call, request);
+    });
+}
+
+void Api::ServeRest(const std::string& method, const std::string& path, Handler handler) {
+    Add(method, kRestPath + path, path, Access::Player, std::move(handler));
+}
+
+void Api::ServePublic(const std::string& method, const std::string& path, Handler handler) {
+    Add(method, path, path, Access::Anyone, std::move(handler));
+}
+
+void Api::ServeFiles(const std::string& path, FileHandler handler) {
+    routes["GET " + path] = {path, [this, handler](const Request& request) { return handler(world, request); }};
+}
+
+void Api::Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler) {
+    const auto answer = [this, access, handler](const Request& request) {
+        Call call(world, request.origin);
+        if (access == Access::Player) ResumeSession(call, request.bearer);
+        Response response = handler(call, request);
+        call.transaction.Commit();
+        return response;
+    };
+    routes[method + " " + path] = {std::move(name), answer};
+}
+
+const Api::Route& Api::Find(const Request& request) const {
+    auto route = routes.find(request.method + " " + request.path);
+    if (route == routes.end()) {
+        route = routes.find(request.method + " " + request.path.substr(0, request.path.find('/', 1) + 1));
+    }
+    if (route == routes.end()) throw NotFound("There is nothing at this address");
+    return route->second;
+}
+
+Response Api::Answer(const Request& request) {
+    std::string_view name;
+    try {
+        const Route& route = Find(request);
+        name = route.name;
+        SufferTransportOutage(outages.Arrive(route.name));
+        return route.answer(request);
+    } catch (const Refusal& refusal) {
+        return Response::Of(refusal);
+    } catch (const JsonError& error) {
+        return Response::Of({Status::BadRequest, "InvalidJson", error.what()});
+    } catch (const std::exception& error) {
+        Log::Error("The services failed at {}: {}", name, error.what());
+        return Response::Of({Status::Broken, "InternalError", "Something went wrong on the server"});
+    }
+}
+
+}  // namespace vandoria::server

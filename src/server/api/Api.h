@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "server/api/Messages.h"
+#include "server/api/ScriptBook.h"
+
+namespace vandoria::server {
+
+enum class Access { Anyone, Player };
+
+/// Hands each request to its handler: it checks the ticket first, commits afterwards, and turns what is thrown into a
+/// fault. A path that ends in "/" also takes everything under it.
+class Api {
+public:
+    using Handler = std::function<Response(Call&, const Request&)>;
+    using FileHandler = std::function<Response(const World&, const Request&)>;
+
+    Api(World& world, Outages& outages);
+
+    /// Adds the backend operation that the handler's request record names. It may return nothing for an `Empty` reply.
+    template <class Result, class Operation>
+    void Serve(Result (*handler)(Call&, const Operation&), Access access = Access::Player) {
+        AddOperation<Operation>(access, [handler](Call& call, const Operation& request) -> typename Operation::Reply {
+            if constexpr (std::is_void_v<Result>) {
+                handler(call, request);
+                return {};
+            } else {
+                return handler(call, request);
+            }
+        });
+    }
+
+    /// Adds a path under the REST service's base, for logged-in players.
+    void ServeRest(const std::string& method, const std::string& path, Handler handler);
+    /// Adds a path that needs no ticket.
+    void ServePublic(const std::string& method, const std::string& path, Handler handler);
+    /// Adds a GET that needs neither a ticket nor the database, and so holds up no other request.
+    void ServeFiles(const std::string& path, FileHandler handler);
+
+    /// Any thread may call it, once everything has been added.
+    Response Answer(const Request& request);
+
+    ScriptBook scripts;
+    ScriptBook functions;
+
+private:
+    struct Route {
+        std::string name;
+        std::function<Response(const Request&)> answer;
+    };
+
+    static constexpr size_t kLargestOperation = 64 << 10;
+
+    template <class Operation, class Function>
+    void AddOperation(Access access, Function function) {
+        const auto handler = [function](Call& call, const Request& request) {
+            if (request.body.size() > kLargestOperation) throw TooLarge();
+            return Response{ToJson(function(call, FromJson<Operation>(request.body)))};
+        };
+        Add("POST", std::string(online::kOperationsPath) + Operation::kName, Operation::kName, access, handler);
+    }
+
+    void Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler);
+    const Route& Find(const Request& request) const;
+
+    World& world;
+    Outages& outages;
+    /// By method, a blank and the path.
+    std::map<std::string, Route> routes;
+};
+
+}  // namespace vandoria::server

@@ -1,0 +1,128 @@
+#include "server/api/HttpFront.h"
+
+#include <httplib.h>
+
+namespace vandoria::server {
+namespace {
+
+using online::Endpoint;
+using Outcome = httplib::Server::HandlerResponse;
+
+constexpr size_t kWorkers = 16;
+constexpr size_t kLongestPath = 1024;
+constexpr std::string_view kBearerPrefix = "Bearer ";
+
+std::unique_ptr<httplib::Server> MakeServer(const ServiceOptions& options) {
+    if (options.certificate.empty() && options.privateKey.empty()) return std::make_unique<httplib::Server>();
+
+    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
+    if (!server->is_valid()) {
+        throw std::runtime_error("cannot use the certificate \"" + options.certificate + "\" with the key \"" +
+                                 options.privateKey + "\"");
+    }
+    return server;
+}
+
+Endpoint ParseListenAddress(const std::string& text) {
+    if (const auto endpoint = Endpoint::Parse(text)) return *endpoint;
+    throw std::runtime_error("the address to listen on should be HOST:PORT, not \"" + text + "\"");
+}
+
+void Write(const Response& response, httplib::Response& out) {
+    out.status = static_cast<int>(response.status);
+    out.set_header("X-Content-Type-Options", "nosniff");
+    out.set_content(response.body, response.contentType);
+}
+
+/// The library bounds only a body whose plain length is announced, so no other kind gets as far as being read.
+Outcome Screen(const httplib::Request& request, httplib::Response& response) {
+    // Thousands of ranges in one header would each get a copy of the file.
+    const_cast<httplib::Request&>(request).ranges.clear();
+
+    const bool bounded = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+                         !request.has_header("Content-Encoding");
+    const bool known = request.method == "GET" || (request.method == "POST" && bounded);
+    if (known && request.path.size() <= kLongestPath) return Outcome::Unhandled;
+
+    Write(Response::Of(Invalid("Only a GET, or a POST of an announced length, is served")), response);
+    return Outcome::Handled;
+}
+
+/// Gives a fault to the errors that the library raises by itself.
+void Explain(const httplib::Request&, httplib::Response& response) {
+    if (!response.body.empty()) return;
+    const bool tooLarge = response.status == static_cast<int>(Status::TooLarge);
+    Write(Response::Of(tooLarge ? TooLarge() : Invalid("The request is malformed")), response);
+}
+
+Request Read(const httplib::Request& in, const std::string& scheme, const std::string& ownOrigin) {
+    Request request{.method = in.method, .path = in.path, .body = in.body};
+    const std::string host = in.get_header_value("Host");
+    request.origin = Endpoint::Parse(host, 0) ? scheme + host : ownOrigin;
+
+    const std::string authorization = in.get_header_value("Authorization");
+    if (authorization.starts_with(kBearerPrefix)) request.bearer = authorization.substr(kBearerPrefix.size());
+
+    request.fields.insert(in.params.begin(), in.params.end());
+    for (const auto& [name, file] : in.files) request.fields.emplace(name, file.content);
+    return request;
+}
+
+}  // namespace
+
+HttpFront::HttpFront(const ServiceOptions& options)
+    : server(MakeServer(options)),
+      scheme(options.certificate.empty() ? "http://" : "https://"),
+      endpoint(ParseListenAddress(options.listen)) {
+    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // An idle connection would hold a worker, and delay the shutdown.
+    server->set_keep_alive_max_count(1);
+    server->set_tcp_nodelay(true);
+    server->set_payload_max_length(kLargestRequest);
+    server->set_pre_routing_handler(Screen);
+    server->set_error_handler(httplib::Server::Handler(Explain));
+    Bind();
+    origin = scheme + endpoint.ToString();
+}
+
+HttpFront::~HttpFront() {
+    if (!acceptor.joinable()) {
+        close(listener);
+        return;
+    }
+    server->stop();
+    acceptor.join();
+}
+
+void HttpFront::Bind() {
+    // The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed.
+    server->set_socket_options([this](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        listener = socket;
+    });
+
+    const Endpoint wanted = endpoint;
+    if (wanted.port == 0) endpoint.port = server->bind_to_any_port(wanted.host);
+    const bool bound = wanted.port == 0 ? endpoint.port > 0 : server->bind_to_port(wanted.host, wanted.port);
+    if (!bound) throw std::runtime_error("cannot listen on " + wanted.ToString());
+
+    // The library's backlog of five would drop part of a burst, and each drop costs the caller a second.
+    listen(listener, SOMAXCONN);
+}
+
+void HttpFront::Start(std::function<Response(const Request&)> answer) {
+    const auto handler = [this, answer](const httplib::Request& request, httplib::Response& response) {
+        Write(answer(Read(request, scheme, origin)), response);
+    };
+    server->Get(".*", handler).Post(".*", httplib::Server::Handler(handler));
+
+    acceptor = std::thread([this] {
+        server->listen_after_bind();
+        acceptorEnded = true;
+    });
+    // A server that is not running yet ignores being stopped.
+    while (!server->is_running() && !acceptorEnded) std::this_thread::yield();
+}
+
+}  // namespace vandoria::server

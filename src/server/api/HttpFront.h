@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/online/wire/Endpoint.h"
+#include "server/ServiceOptions.h"
+#include "server/api/Messages.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace vandoria::server {
+
+/// The listening socket and its worker threads; the only part of the services that knows HTTP.
+class HttpFront {
+public:
+    /// Takes the address, or throws. Callers wait until `Start`.
+    explicit HttpFront(const ServiceOptions& options);
+    /// Lets the requests under way finish.
+    ~HttpFront();
+
+    void Start(std::function<Response(const Request&)> answer);
+
+    const std::string& Origin() const { return origin; }
+    int Port() const { return endpoint.port; }
+
+private:
+    void Bind();
+
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
+    online::Endpoint endpoint;
+    std::string origin;
+    int listener = -1;
+    std::thread acceptor;
+    std::atomic<bool> acceptorEnded = false;
+};
+
+}  // namespace vandoria::server

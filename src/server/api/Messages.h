@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/online/wire/Operations.h"
+#include "server/api/Refusal.h"
+
+namespace vandoria::server {
+
+/// Room for a profile picture; nothing else comes near it.
+inline constexpr size_t kLargestRequest = 8 << 20;
+
+struct Request {
+    std::string method;
+    /// Decoded, without the query.
+    std::string path;
+    /// The services' address as the caller knows it: "http://host:port".
+    std::string origin;
+    std::string bearer;
+    std::string body;
+    /// Of the query and of a form, files too.
+    std::map<std::string, std::string> fields;
+
+    /// Empty when absent.
+    const std::string& Field(const std::string& name) const {
+        static const std::string absent;
+        const auto field = fields.find(name);
+        return field == fields.end() ? absent : field->second;
+    }
+};
+
+struct Response {
+    std::string body;
+    std::string contentType = "application/json";
+    Status status = Status::Ok;
+
+    static Response Of(const Refusal& refusal) {
+        return {.body = ToJson(online::Fault{refusal.code, refusal.what()}), .status = refusal.status};
+    }
+};
+
+}  // namespace vandoria::server

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "platform/online/wire/ScriptArguments.h"
+#include "server/Features.h"
+#include "server/api/Api.h"
+#include "server/economy/Inventory.h"
+#include "server/leaderboards/Leaderboards.h"
+
+namespace vandoria::server {
+
+using namespace online;
+
+namespace {
+
+constexpr size_t kMostCopiesAtOnce = 100;
+
+InventoryResult GetInventory(Call& call, const InventoryRequest&) {
+    return Inventory(call).Snapshot();
+}
+
+BalanceResult AddCurrency(Call& call, const AddCurrencyRequest& request) {
+    return {request.currency, Inventory(call).Credit(request.currency, request.amount), request.amount};
+}
+
+CatalogResult GetCatalog(Call& call, const CatalogRequest& request) {
+    if (request.version.empty()) return {call.data.catalog};
+    if (!call.data.collectibleCatalogs.contains(request.version)) throw NotFound("Catalogue not found");
+    return {call.data.collectibleCatalogs.at(request.version)};
+}
+
+StoreResult GetStore(Call& call, const StoreRequest& request) {
+    if (!call.data.stores.contains(request.storeId)) throw NotFound("Store not found");
+    return call.data.stores.at(request.storeId);
+}
+
+Amounts ListedPrices(Call& call, const PurchaseRequest& request) {
+    if (request.StoreId.empty()) {
+        if (const CatalogItem* item = call.data.FindItem(request.ItemId)) return item->prices;
+    } else {
+        for (const StoreItem& item : GetStore(call, {request.StoreId}).items) {
+            if (item.ItemId == request.ItemId) return item.prices;
+        }
+    }
+    throw NotFound("Item not found");
+}
+
+/// The store page looks each refusal's text up as a term, in lower case: a new text needs its translation.
+InventoryResult Purchase(Call& call, const PurchaseRequest& request) {
+    const Amounts prices = ListedPrices(call, request);
+    const auto price = prices.find(request.VirtualCurrency);
+    if (price == prices.end() || price->second != request.Price) {
+        throw Refusal(Status::Conflict, "WrongPrice", "Wrong price");
+    }
+    const Inventory inventory(call);
+    inventory.Charge(request.VirtualCurrency, request.Price);
+    inventory.Grant(request.ItemId);
+    return inventory.Snapshot();
+}
+
+void GrantItem(Call& call, const GrantItemArgument& argument) {
+    Inventory(call).Grant(argument.CatalogID);
+}
+
+void GrantTeam(Call& call, const GrantTeamArgument& argument) {
+    const CatalogItem* team = call.data.FindItem(argument.TeamCatalogID);
+    if (!team || team->ItemClass != kTeamClass) throw NotFound("Team not found");
+    Inventory(call).Grant(*team);
+}
+
+void GrantCopies(Call& call, const GrantCopiesArgument& argument) {
+    if (argument.playerId != call.player) throw Forbidden("Items can be granted only to the caller");
+    if (argument.itemIds.size() > kMostCopiesAtOnce) throw Invalid("That is too many items at once");
+    for (const std::string& id : argument.itemIds) Inventory(call).Grant(id);
+}
+
+void SyncCollectibles(Call& call, const Empty&) {
+    const int prestige = ScoreOf(call, kPrestigeStatistic).value_or(0);
+    for (const CollectibleAssignment& assignment : call.data.assignments) {
+        const bool earned = assignment.prestige && prestige >= *assignment.prestige;
+        if (earned || std::ranges::count(assignment.players, call.player)) {
+            Inventory(call).Grant(*call.data.FindCollectible(assignment.item));
+        }
+    }
+}
+
+}  // namespace
+
+void ServeStore(Api& api) {
+    api.Serve(GetInventory);
+    api.Serve(AddCurrency);
+    api.Serve(GetCatalog);
+    api.Serve(GetStore);
+    api.Serve(Purchase);
+    api.scripts.Add("GrantItem", GrantItem);
+    api.scripts.Add("GrantTeam", GrantTeam);
+    api.functions.Add("GrantItemCopies", GrantCopies);
+    api.functions.Add("SyncPlayerNftsClient", SyncCollectibles);
+}
+
+}  // namespace vandoria::server

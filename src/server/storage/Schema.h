@@ -1,0 +1,136 @@
+#pragma once
+
+namespace vandoria::server {
+
+/// Applied in order, each once. To change a table, add an entry; databases in use have already run the others.
+/// Times are Unix milliseconds. A "digest" is a keyed hash of a secret, and "sealed" is the secret encrypted.
+inline constexpr const char* kMigrations[] = {R"sql(
+CREATE TABLE players (
+    id TEXT PRIMARY KEY,
+    created INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    avatar TEXT NOT NULL,  -- starts with "/" when these services host it, so that it outlives their address
+    contact_email TEXT NOT NULL DEFAULT '',
+    referrer TEXT REFERENCES players
+) WITHOUT ROWID;
+CREATE INDEX players_by_email ON players (contact_email);
+
+CREATE TABLE login_ids (
+    kind INTEGER NOT NULL,
+    digest TEXT NOT NULL,
+    player TEXT NOT NULL REFERENCES players,
+    sealed TEXT NOT NULL,  -- empty for a device id, which is never told again
+    UNIQUE (kind, digest)
+);
+CREATE INDEX login_ids_by_player ON login_ids (player, kind);
+
+CREATE TABLE sessions (
+    digest TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    device TEXT NOT NULL DEFAULT '',  -- the digest of the device id it logged in with or linked
+    expires INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX sessions_by_expiry ON sessions (expires);
+
+CREATE TABLE passwords (
+    email TEXT NOT NULL,
+    realm INTEGER NOT NULL,
+    player TEXT NOT NULL REFERENCES players,
+    username TEXT NOT NULL,
+    hash TEXT NOT NULL,
+    PRIMARY KEY (email, realm),
+    UNIQUE (player, realm)
+) WITHOUT ROWID;
+
+CREATE TABLE password_resets (
+    email TEXT PRIMARY KEY,
+    digest TEXT NOT NULL UNIQUE,
+    expires INTEGER NOT NULL
+) WITHOUT ROWID;
+
+CREATE TABLE player_data (
+    player TEXT NOT NULL REFERENCES players,
+    shelf INTEGER NOT NULL,
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    public INTEGER NOT NULL,
+    PRIMARY KEY (player, shelf, key)
+) WITHOUT ROWID;
+
+CREATE TABLE balances (
+    player TEXT NOT NULL REFERENCES players,
+    currency TEXT NOT NULL,
+    amount INTEGER NOT NULL CHECK (amount >= 0),
+    PRIMARY KEY (player, currency)
+) WITHOUT ROWID;
+
+CREATE TABLE stacks (
+    instance INTEGER PRIMARY KEY AUTOINCREMENT,
+    player TEXT NOT NULL REFERENCES players,
+    item TEXT NOT NULL,
+    copies INTEGER NOT NULL CHECK (copies > 0),
+    level INTEGER NOT NULL DEFAULT 1,
+    UNIQUE (player, item)
+);
+
+CREATE TABLE rosters (
+    player TEXT NOT NULL REFERENCES players,
+    role INTEGER NOT NULL,
+    item TEXT NOT NULL,
+    PRIMARY KEY (player, role)
+) WITHOUT ROWID;
+
+CREATE TABLE scores (
+    statistic TEXT NOT NULL,
+    player TEXT NOT NULL REFERENCES players,
+    score INTEGER NOT NULL,
+    reached INTEGER NOT NULL,
+    PRIMARY KEY (statistic, player)
+) WITHOUT ROWID;
+CREATE INDEX scores_by_rank ON scores (statistic, score DESC, reached, player);
+
+CREATE TABLE team_tags (
+    player TEXT NOT NULL REFERENCES players,
+    tag TEXT NOT NULL,
+    PRIMARY KEY (player, tag)
+) WITHOUT ROWID;
+
+CREATE TABLE friends (
+    player TEXT NOT NULL REFERENCES players,
+    friend TEXT NOT NULL REFERENCES players,
+    UNIQUE (player, friend)
+);
+
+CREATE TABLE push_devices (
+    digest TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    sealed TEXT NOT NULL
+) WITHOUT ROWID;
+
+CREATE TABLE notices (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player TEXT NOT NULL REFERENCES players,
+    created INTEGER NOT NULL,
+    text TEXT NOT NULL,
+    payload TEXT NOT NULL  -- a JSON object of texts
+);
+CREATE INDEX notices_by_player ON notices (player);
+
+CREATE TABLE battles (
+    id TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    opponent TEXT NOT NULL,
+    started INTEGER NOT NULL,
+    finished INTEGER,
+    record TEXT NOT NULL
+) WITHOUT ROWID;
+
+CREATE TABLE pictures (
+    path TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    bytes BLOB NOT NULL
+);
+CREATE INDEX pictures_by_player ON pictures (player)
+)sql"};
+
+}  // namespace vandoria::server

@@ -1,0 +1,171 @@
+#include <filesystem>
+
+#include "platform/base/Strings.h"
+#include "server/ServerTest.h"
+#include "support/LogCapture.h"
+
+namespace vandoria::server {
+namespace {
+
+const SignInArgument kAnnsSignIn{"Ann@example.org", "correct horse"};
+
+class Accounts : public ServerTest {
+protected:
+    std::string PlayerOf(IdKind kind, const std::string& id) {
+        const auto outcome = TestPlayer(services->Origin(), "").Try(&Backend::Login, LoginRequest{kind, id, false});
+        return outcome.result ? outcome.result->playerId : outcome.error.code;
+    }
+
+    LoginWithSupabaseCloudReponse SignIn(TestPlayer& player, const SignInArgument& argument) {
+        return player.Function<LoginWithSupabaseCloudReponse>("LoginWithSupabase", argument);
+    }
+
+    std::string RequestResetLink() {
+        EXPECT_TRUE(bob.Function("ForgotPasswordWithSupabase", EmailArgument{kAnnsSignIn.email}).success);
+        const std::string mail = ReadFile(services.options.stateFolder + "/outbox/" + ann.Id() + "-reset.eml").value();
+        return std::string(Trim(mail.substr(mail.find(services->Origin()))));
+    }
+
+    int ChoosePassword(const std::string& link, const std::string& password) {
+        const char* form = "application/x-www-form-urlencoded";
+        return bob.Fetch({.method = "POST", .url = link, .contentType = form, .body = "password=" + password}).status;
+    }
+};
+
+TEST_F(Accounts, ADeviceFindsItsAccountAndItsPicturesOnAnotherPort) {
+    EXPECT_TRUE(ann.login.newlyCreated);
+    const auto address = FromJson<std::string>(ann.Fetch(Upload(kOnePixel)).body);
+    ann.Do(&Backend::SetAvatarUrl, address);
+    ann.Fetch(Upload(kOnePixel));
+    ann.Do(&Backend::UpdateUserData, KeyValues{{"Level", "3"}, {"invitationAccepted", ""}},
+           UserDataPermission::Private);
+
+    services.StartOnAnotherPort();
+    TestPlayer again(services->Origin(), "ann's phone");
+    const CombinedInfo& payload = again.login.payload;
+    EXPECT_EQ(again.Id(), ann.Id());
+    EXPECT_FALSE(again.login.newlyCreated);
+    EXPECT_EQ(payload.userData, (KeyValues{{"Level", "3"}, {"invitationAccepted", ""}}));
+    EXPECT_EQ(again.Fetch({.url = payload.accountInfo->avatarUrl}).body, kOnePixel);
+
+    const std::string lookUp = payload.titleData.at("AwsURL") + "/profile/picture?id=" + bob.Id();
+    const auto stockAvatar = FromJson<std::string>(again.Fetch({.url = lookUp, .bearer = again.backend.Ticket()}).body);
+    EXPECT_TRUE(again.Fetch({.url = stockAvatar}).Succeeded());
+}
+
+TEST_F(Accounts, OnlyAForcedLinkTakesAnIdAndUnlinkingSparesOtherDevices) {
+    EXPECT_EQ(bob.Try(&Backend::LinkId, LinkIdRequest{.id = "ann's phone"}).error.code, "IdTaken");
+    EXPECT_EQ(PlayerOf(IdKind::AndroidDevice, "ann's phone"), ann.Id());
+    EXPECT_EQ(PlayerOf(IdKind::Custom, "ann's phone"), "NotFound");
+
+    bob.Do(&Backend::LinkId, LinkIdRequest{.id = "ann's phone", .force = true});
+    EXPECT_EQ(PlayerOf(IdKind::AndroidDevice, "ann's phone"), bob.Id());
+    ann.Do(&Backend::UnlinkDevice, IdKind::AndroidDevice);
+    EXPECT_EQ(PlayerOf(IdKind::AndroidDevice, "ann's phone"), bob.Id());
+
+    bob.Do(&Backend::UnlinkDevice, IdKind::AndroidDevice);
+    EXPECT_EQ(PlayerOf(IdKind::AndroidDevice, "ann's phone"), "NotFound");
+    EXPECT_EQ(PlayerOf(IdKind::AndroidDevice, "bob's phone"), bob.Id());
+}
+
+TEST_F(Accounts, AnotherPlayerSeesOnlyWhatIsPublic) {
+    ann.Do(&Backend::SetDisplayName, "Ann");
+    ann.Do(&Backend::LinkId, LinkIdRequest{IdKind::Custom, "VDR-secret"});
+    ann.Do(&Backend::UpdateUserData, KeyValues{{"UserTeam", "{}"}}, UserDataPermission::Public);
+    ann.Do(&Backend::UpdateUserData, KeyValues{{"dateOfBirth", "secret"}}, UserDataPermission::Private);
+    ann.Function("RegisterWithSupabase", SignInArgument{"secret@example.org", "correct horse"});
+
+    const CombinedInfo seen = bob.Do(&Backend::GetCombinedInfo, ann.Id(), InfoSelection::Everything());
+    EXPECT_EQ(seen.accountInfo->displayName, "Ann");
+    EXPECT_THAT(seen.userData, ElementsAre(Key("UserTeam")));
+    EXPECT_THAT(seen.readOnlyData, IsEmpty());
+    EXPECT_THAT(ToJson(seen), Not(HasSubstr("secret")));
+
+    const std::vector<std::string> keys = {"dateOfBirth", "absent"};
+    EXPECT_THAT(bob.Do(&Backend::GetUserData, ann.Id(), keys).data, IsEmpty());
+    EXPECT_THAT(ann.Do(&Backend::GetUserData, ann.Id(), keys).data, ElementsAre(Key("dateOfBirth")));
+    EXPECT_EQ(ann.Do(&Backend::GetAccountInfo, ann.Id()).customId, "VDR-secret");
+}
+
+TEST_F(Accounts, SigningInOnAnotherPhoneLeadsToTheRegisteredAccount) {
+    ASSERT_TRUE(ann.Function("RegisterWithSupabase", kAnnsSignIn).success);
+    EXPECT_EQ(TestPlayer(services->Origin(), "ann's phone").login.payload.readOnlyData.at("supabaseLinked"), "true");
+
+    const std::pair<SignInArgument, const char*> refusals[] = {
+        {{"ann@example.org", "another one"}, "User already registered"},
+        {{"bob@example", "long enough"}, "Unable to validate email address: invalid format"},
+        {{"bob@example.org", "seven77"}, "Password should be at least 8 characters"},
+    };
+    for (const auto& [argument, text] : refusals)
+        EXPECT_EQ(bob.Function("RegisterWithSupabase", argument).message, text);
+    EXPECT_EQ(SignIn(bob, {kAnnsSignIn.email, "wrong horse"}).message, "Cloud not authenticate");
+    EXPECT_FALSE(SignIn(ann, kAnnsSignIn).data.replaceUser);
+
+    const AccountSwitch account = SignIn(bob, kAnnsSignIn).data;
+    EXPECT_TRUE(account.replaceUser);
+    EXPECT_EQ(PlayerOf(IdKind::Custom, account.newCustomId), ann.Id());
+}
+
+TEST_F(Accounts, AResetLinkWorksOnceAndForAnHour) {
+    ann.Function("RegisterWithSupabase", kAnnsSignIn);
+    const std::string stale = RequestResetLink();
+    services.clock.Advance(61min);
+    EXPECT_EQ(ChoosePassword(stale, "too-late-now"), 404);
+
+    const std::string link = RequestResetLink();
+    EXPECT_THAT(bob.Fetch({.url = link}).body, HasSubstr("<form"));
+    EXPECT_EQ(ChoosePassword(link, "short"), 400);
+    EXPECT_EQ(ChoosePassword(link, "battery+staple"), 200);
+    EXPECT_EQ(ChoosePassword(link, "a-second-use"), 404);
+    EXPECT_FALSE(SignIn(ann, kAnnsSignIn).success);
+    EXPECT_TRUE(SignIn(ann, {kAnnsSignIn.email, "battery staple"}).success);
+}
+
+TEST_F(Accounts, TheBackendsOwnEmailLoginReachesItsAccount) {
+    TestPlayer panel(services->Origin(), "");
+    const LoginResult made = panel.Do(&Backend::Register, EmailCredentials{"cy@example.org", "cy's password", "cy"});
+    ann.Do(&Backend::AddPasswordLogin, EmailCredentials{"ann@example.org", "ann's password", "ann"});
+
+    EXPECT_EQ(panel.Do(&Backend::LoginWithEmail, "cy@example.org", "cy's password").playerId, made.playerId);
+    EXPECT_EQ(panel.Do(&Backend::LoginWithEmail, "ann@example.org", "ann's password").playerId, ann.Id());
+    EXPECT_TRUE(panel.Try(&Backend::LoginWithEmail, "ann@example.org", "cy's password").error.IsRefusal());
+}
+
+TEST_F(Accounts, TicketsAndRelayTokensHoldForOnePlayerUntilTheyExpire) {
+    const RelayToken relay = ann.Do(&Backend::GetRelayToken);
+    EXPECT_EQ(relay.host, "127.0.0.1");
+    services.Start();
+    EXPECT_TRUE(services->VerifyRelayToken(ann.Id(), relay.token));
+    EXPECT_FALSE(services->VerifyRelayToken(bob.Id(), relay.token));
+    EXPECT_FALSE(services->VerifyRelayToken(ann.Id(), ReplaceAll(relay.token, "2027-", "2099-")));
+    EXPECT_FALSE(services->VerifyRelayToken(ann.Id(), ""));
+    EXPECT_TRUE(ann.Try(&Backend::GetInventory).result);
+
+    services.clock.Advance(31 * 24h);
+    EXPECT_FALSE(services->VerifyRelayToken(ann.Id(), relay.token));
+    EXPECT_EQ(ann.Try(&Backend::GetInventory).error.code, "NotAuthenticated");
+}
+
+TEST_F(Accounts, NoSecretIsInTheLogOrTheDatabase) {
+    const LogCapture log;
+    ann.Do(&Backend::SetDisplayName, "Findable Ann");
+    ann.Do(&Backend::LinkId, LinkIdRequest{IdKind::Custom, "VDR-custom-id"});
+    ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"push-token", true, "Registered"});
+    ann.Function("RegisterWithSupabase", kAnnsSignIn);
+    SignIn(bob, kAnnsSignIn);
+    const std::string resetToken = Split(RequestResetLink(), '=').back();
+    const std::string relayToken = ann.Do(&Backend::GetRelayToken).token;
+
+    std::string written = log.Text();
+    for (const auto& file : std::filesystem::directory_iterator(services.options.stateFolder)) {
+        written += ReadFile(file.path()).value_or("");
+    }
+    ASSERT_TRUE(Contains(written, "Findable Ann"));
+    for (const std::string& secret : std::vector<std::string>{"ann's phone", "VDR-custom-id", "push-token", resetToken,
+                                                              relayToken, kAnnsSignIn.password, ann.backend.Ticket()}) {
+        EXPECT_FALSE(Contains(written, secret)) << secret;
+    }
+}
+
+}  // namespace
+}  // namespace vandoria::server
