@@ -44,9 +44,11 @@ public:
     SceneObject* Hit(Vec2 point) const;
 
 private:
-    void Add(Rect& rect, Placement inherited);
+    void Add(Rect& rect, Placement placement);
+    void AddChildren(const Placement& parent);
 
     std::vector<Placement> placements;
+    int canvases = 0;
 };
 
 }  // namespace vandoria

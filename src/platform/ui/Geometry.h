@@ -7,6 +7,8 @@
 namespace vandoria {
 
 inline constexpr Vec2 kDesignSize{1920, 1080};
+/// By how many units a thing may be too large and still fit, so that rounding never wraps or cuts it.
+inline constexpr float kFitTolerance = 0.5f;
 
 /// Points of a rectangle, for anchors and pivots.
 namespace Anchor {
@@ -43,6 +45,11 @@ struct Area {
     Vec2 min{0};
     Vec2 max{0};
 
+    /// The one of that size whose `pivot` is at `point`.
+    static Area About(Vec2 point, Vec2 pivot, Vec2 size) {
+        return {point - size * pivot, point + size * (1.0f - pivot)};
+    }
+
     Vec2 Size() const { return max - min; }
     Vec2 At(Vec2 share) const { return min + Size() * share; }
     Vec2 Centre() const { return At(Anchor::kCentre); }
@@ -53,6 +60,12 @@ struct Area {
     Area Overlap(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     Area Moved(Vec2 by) const { return {min + by, max + by}; }
     Area Inset(Edges by) const { return {min + Vec2(by.left, by.bottom), max - Vec2(by.right, by.top)}; }
+    /// One of that size, `offset` to the right of and below this one's top left corner.
+    Area FromTopLeft(Vec2 offset, Vec2 size) const {
+        return About({min.x + offset.x, max.y - offset.y}, Anchor::kTopLeft, size);
+    }
+    /// As much of a corner radius as it has room for.
+    float FittedRadius(float radius) const { return glm::min(radius, glm::min(Size().x, Size().y) / 2); }
 
     bool operator==(const Area&) const = default;
 };

@@ -34,7 +34,7 @@ public:
     /// True when it went into a text entry, so that the game should not take it for a key of its own.
     bool Handle(const InputEvent& event);
 
-    /// From back to front, without tags. A text counts even when something is drawn over it.
+    /// From back to front, without tags or lone icons. A text counts even when something is drawn over it.
     std::vector<std::string> VisibleTexts() const;
     /// From back to front.
     std::vector<TappableControl> TappableControls() const;
@@ -43,6 +43,7 @@ private:
     void MovePointer(const InputEvent& event);
     SceneObject* UnderPointer() const;
     void Press();
+    bool Type(const InputEvent& event);
     void RefreshHover();
 
     PointerRouter pointer;

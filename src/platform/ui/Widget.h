@@ -10,4 +10,10 @@ public:
     Rect& GetRect() const { return RectOf(Object()); }
 };
 
+/// The component, unless there is none or it is switched off.
+template <class T>
+T* Enabled(T* component) {
+    return component && component->IsEnabled() ? component : nullptr;
+}
+
 }  // namespace vandoria

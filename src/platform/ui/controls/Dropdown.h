@@ -49,7 +49,7 @@ protected:
 
 private:
     void Choose(int index);
-    Rect& AddPanel();
+    SceneObject& AddPanel(SceneObject& list);
     void AddRow(SceneObject& list, int index);
 
     std::vector<std::string> options;

@@ -58,6 +58,7 @@ private:
     Travel TravelIn(Vec2 size) const;
     Travel CurrentTravel();
     void Shift(float distance);
+    void ShiftWithinEnds(float distance);
     void Glide(float seconds);
 
     Motion motion = Motion::Resting;

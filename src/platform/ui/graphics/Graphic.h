@@ -38,6 +38,8 @@ public:
 
 private:
     Colour tint = kWhite;
+    /// The target of `tinting`, so that killing the graphic's tweens does not leave it half tinted.
+    Owner fader;
     Tween tinting;
 };
 

@@ -10,7 +10,8 @@ class Canvas final : public Widget {
 public:
     explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
 
-    /// A higher one is drawn later and touched first. Among equals, that is the one enabled last.
+    /// A higher one is drawn later and touched first. Among equals, that is the one enabled last,
+    /// or the inner one.
     int sortOrder;
 
     /// The live ones, in the order in which they were enabled.

@@ -72,7 +72,7 @@ public:
 
     const Companions& Beside();
     /// None for an outermost canvas.
-    Rect* Parent() const;
+    Rect* Parent();
     /// What it asks of a layout; a height depends on the width it gets.
     float Preferred(Axis axis, float width = 0);
     /// Gives each active child its frame, within the one that this has.
@@ -85,6 +85,7 @@ public:
 private:
     float ContentSize(Axis axis, float width);
     void FollowAnchors(Vec2 parentSize);
+    void KeepProportions();
 
     Companions companions;
     size_t componentsSeen = 0;

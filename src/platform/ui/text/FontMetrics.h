@@ -7,6 +7,10 @@ namespace vandoria {
 /// Every face also has the icons, at their private-use code points, and falls back on other fonts for other scripts.
 enum class Face : uint8_t { Body, BodyBold, Headline };
 
+constexpr bool IsIconCharacter(char32_t character) {
+    return character >= 0xE000 && character <= 0xF8FF;
+}
+
 /// Measures characters, as shares of the font size. The program provides one as a service; without one, every
 /// character is half as wide as the size.
 class FontMetrics {

@@ -46,6 +46,7 @@ private:
     Line NextLine(size_t begin, float width) const;
     Line MakeLine(size_t begin, size_t end) const;
     Vec2 Extent(const std::vector<Line>& lines) const;
+    bool FitsHeight(const std::vector<Line>& lines, float height) const;
     float FittingScale(Vec2 room) const;
     void CutToFit(std::vector<Line>& lines, Vec2 room) const;
     void SetLine(const Line& line, Vec2 pen, Typesetting& result) const;
