@@ -99,7 +99,8 @@ FootballerGraph BuildOutfieldGraph(Zone attack, Zone defence) {
 TeamGraph BuildTeamGraph() {
     const TeamGraph::Transition carryWhenOurs = {.when = TeamHasBall(), .to = "Carry"};
     const TeamDecision canTackle = TeamCanChange() && TeamPlayerNearBall() && TeamRandomDecision(0.03_fx);
-    const TeamDecision isBlocked = TeamCanChange() && TeamSomethingInLine();
+    const TeamDecision wantsToPass =
+        (TeamSomethingInLine() && TeamRandomDecision(0.1_fx)) || (TeamRandomDecision(0.08_fx) && TeamShouldPass());
     const TeamDecision triesLongShot = TeamTimerDecision() && TeamShouldShoot() && TeamRandomDecision(0.02_fx);
 
     std::vector<TeamGraph::State> states = {
@@ -115,12 +116,12 @@ TeamGraph BuildTeamGraph() {
                          {.when = !TeamOpponentHasBall(), .to = "Chase"},
                          {.when = canTackle, .to = "Slide"}}},
         {.name = "Carry",
-         .enter = {ChoosePointToShoot(), TeamSetCoolDownValue(1)},
+         .enter = {ChoosePointToShoot(), TeamSetCoolDownValue(0.4_fx)},
          .update = {TeamMoveTowardShootPoint()},
          .transitions = {{.on = kRecalcPositionEvent, .to = "Carry"},
                          {.when = !TeamHasBall(), .to = "Idle"},
                          {.when = TeamPlayerNearTargetPoint(), .to = "Shoot"},
-                         {.when = isBlocked && TeamShouldPass(), .to = "Pass"},
+                         {.when = TeamCanChange() && wantsToPass, .to = "Pass"},
                          {.when = triesLongShot, .to = "Shoot"},
                          {.when = TeamTimerDecision(10), .to = "Carry"}}},
         {.name = "Acting",
@@ -134,11 +135,12 @@ TeamGraph BuildTeamGraph() {
 }
 
 const FootballerGraph& GraphOf(const Footballer& footballer) {
+    // The support keeps to the right wing and the sniper to the left, which opens the play up.
     static const FootballerGraph byRole[kTeamSize] = {
         BuildKeeperGraph(),
-        BuildOutfieldGraph({-4, 0, -3, 3}, {-8.5_fx, -6, -2, 2}),
-        BuildOutfieldGraph({1, 6, -4, 4}, {-6, -2, -3.5_fx, 3.5_fx}),
-        BuildOutfieldGraph({5, 8.5_fx, -3, 3}, {-2, 2, -3, 3}),
+        BuildOutfieldGraph({-4, 0, -4, 2}, {-8.5_fx, -6, -2, 2}),
+        BuildOutfieldGraph({1, 7, 2.5_fx, 4}, {-6, -2, 0.5_fx, 4}),
+        BuildOutfieldGraph({4, 8.5_fx, -4, -1.5_fx}, {-2, 2, -4, -0.5_fx}),
     };
     return byRole[static_cast<std::size_t>(footballer.playerType)];
 }
