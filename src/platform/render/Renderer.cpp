@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/Frame.h"
+#include "platform/render/scene/ScenePass.h"
 
 namespace vandoria::render {
 namespace {
@@ -18,6 +19,7 @@ void BeginFrame(int width, int height) {
 
 struct Renderer::Passes {
     TextureCache textures;
+    ScenePass scene;
 };
 
 Renderer::Renderer() : passes(new Passes) {}
@@ -31,6 +33,7 @@ void Renderer::Draw(int width, int height) {
     BeginFrame(width, height);
 
     const Frame frame{width, height, passes->textures, statistics};
+    passes->scene.Draw(frame);
     frame.textures.EndFrame();
 }
 
