@@ -1,0 +1,84 @@
+#include "support/ServerProcess.h"
+
+#include <algorithm>
+#include <csignal>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/TemporaryFolder.h"
+#include "support/TestPlayer.h"
+
+namespace vandoria {
+namespace {
+
+constexpr int kWritesAtOnce = 8;
+
+std::string ReadLine(int descriptor) {
+    std::string line;
+    for (char c = 0; read(descriptor, &c, 1) == 1 && c != '\n';) line += c;
+    return line;
+}
+
+/// Each write adds a coin. Returns how many were acknowledged.
+int WriteUntilKilled(TestPlayer& player, ServerProcess& server, int writesBeforeKill) {
+    int acknowledged = 0;
+    TestPlayer::Backend::Success<online::BalanceResult> again;
+    const auto write = [&] { player.backend.AddCurrency(online::kCoins, 1, again, {}); };
+    again = {Lifetime::Forever(), [&](const online::BalanceResult&) {
+                 if (++acknowledged == writesBeforeKill) server.Kill();
+                 write();
+             }};
+    for (int i = 0; i < kWritesAtOnce; ++i) write();
+    player.Settle();
+    if (acknowledged < writesBeforeKill) throw std::runtime_error("the server stopped taking writes");
+    return acknowledged;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::string& stateFolder) {
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+
+    const char* arguments[] = {VANDORIA_SERVER, "--data", stateFolder.c_str(), "--listen", "127.0.0.1:0", nullptr};
+    if (posix_spawn(&process, VANDORIA_SERVER, &actions, nullptr, const_cast<char**>(arguments), environ)) process = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    const std::string announcement = ReadLine(output[0]);
+    close(output[0]);
+
+    origin = announcement.substr(announcement.rfind(' ') + 1);
+    if (origin.empty()) {
+        Kill();
+        throw std::runtime_error("vandoria-server did not start");
+    }
+}
+
+void ServerProcess::Kill() {
+    if (process == 0) return;
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+    process = 0;
+}
+
+int CountLostWrites(int kills, int writesBeforeKill) {
+    const TemporaryFolder folder;
+    int promised = 0;
+    int lost = 0;
+    for (int round = 0;; ++round) {
+        ServerProcess server(folder.Path());
+        TestPlayer player(server.Origin(), "writer");
+        const int coins = player.Balance(online::kCoins);
+        lost += std::max(0, promised - coins);
+        if (round == kills) return lost;
+        promised = coins + WriteUntilKilled(player, server, writesBeforeKill);
+    }
+}
+
+}  // namespace vandoria

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include <sys/types.h>
+
+namespace vandoria {
+
+/// `vandoria-server` as a child process on a free loopback port. It is killed without warning when this goes.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& stateFolder);
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess() { Kill(); }
+
+    const std::string& Origin() const { return origin; }
+    void Kill();
+
+private:
+    pid_t process = 0;
+    std::string origin;
+};
+
+/// Kills a server in the middle of a stream of writes, `kills` times over, and counts the acknowledged writes that are
+/// missing afterwards.
+int CountLostWrites(int kills, int writesBeforeKill);
+
+}  // namespace vandoria
