@@ -93,7 +93,8 @@ TEST_F(Economy, ALootBoxCreditsExactlyWhatItShows) {
         ASSERT_TRUE(ann.Script("debugGrantLootbox", LootBoxArgument{tier}).success);
         const OpenedLootBox loot = Open(tier).data;
         EXPECT_GT(loot.newCards.size() + loot.newExperienceCards.size(), 0u);
-        for (const ItemInstance& card : loot.newCards) EXPECT_TRUE(copies.emplace(card.ItemId, *card.RemainingUses).second);
+        for (const ItemInstance& card : loot.newCards)
+            EXPECT_TRUE(copies.emplace(card.ItemId, *card.RemainingUses).second);
         for (const auto& [card, granted] : loot.newExperienceCards) copies.at(card.ItemId) += granted;
 
         EXPECT_EQ(loot.updatedInventory.size(), copies.size());

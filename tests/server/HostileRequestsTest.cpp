@@ -12,8 +12,9 @@ protected:
     std::string State() {
         std::string state;
         for (TestPlayer* player : {&ann, &bob}) {
-            state += ToJson(player->CheckInventory()) + ToJson(player->Do(&Backend::GetInventory)) +
-                     ToJson(player->UserData()) + ToJson(player->Do(&Backend::GetFriends));
+            state += ToJson(player->CheckInventory());
+            state += ToJson(player->Do(&Backend::GetInventory)) + ToJson(player->UserData()) +
+                     ToJson(player->Do(&Backend::GetFriends));
         }
         return state;
     }

@@ -79,7 +79,8 @@ TEST(GameDataFiles, ABadOneIsRefusedWithItsNameAndFault) {
 
 TEST(GameDataFiles, ANewPlayerCanAffordHisFirstUpgradeAndEveryEventHasItsPictures) {
     const GameData data = GameData::Load(DataPath(""));
-    const int coinsForALoss = FromJson<std::map<std::string, std::vector<int>>>(data.titleData.at("EndPoints"))["losePoints"][1];
+    const int coinsForALoss =
+        FromJson<std::map<std::string, std::vector<int>>>(data.titleData.at("EndPoints"))["losePoints"][1];
     const int price = data.upgradeCoins[data.cards.at("Corvin Halbek").rarity].front();
     EXPECT_GE(data.starterKit.balances.at(kCoins) + 3 * coinsForALoss, price);
 

@@ -49,7 +49,8 @@ TEST_F(Leaderboards, PlayersRankByScoreThenByWhoGotThereFirst) {
                 ElementsAre(IsEntry(ann, 1, 10), IsEntry(newcomer, 2, 0), IsEntry(cy, 3, -5)));
     EXPECT_THAT(Top("prestige"), ElementsAre(IsEntry(bob, 0, 10), IsEntry(ann, 1, 10), IsEntry(cy, 2, -5)));
     EXPECT_THAT(ann.Do(&Backend::GetLeaderboardAroundPlayer, "prestige", 1).entries, ElementsAre(IsEntry(ann, 1, 10)));
-    EXPECT_THAT(ann.Do(&Backend::GetUserData, cy.Id(), std::vector<std::string>()).data, Contains(Pair("Prestige", "-5")));
+    EXPECT_THAT(ann.Do(&Backend::GetUserData, cy.Id(), std::vector<std::string>()).data,
+                Contains(Pair("Prestige", "-5")));
 }
 
 TEST_F(Leaderboards, AnEventCountsScoresFromJoiningUntilADayBeforeItGoesLive) {
@@ -83,10 +84,10 @@ TEST_F(Leaderboards, SomeEventIsAlwaysOpenToEveryone) {
 
 TEST_F(Leaderboards, ConsentOpensTheEventsThatAskForIt) {
     const auto status = [&](TestPlayer& player, const char* name) { return Event(player, name).playerStatus; };
-    EXPECT_EQ(status(bob, "Night League"), needToVerifyEmail);
-    EXPECT_FALSE(Join(bob, Event(bob, "Night League")));
+    EXPECT_EQ(status(bob, "Floodlight Masters"), needToVerifyEmail);
+    EXPECT_FALSE(Join(bob, Event(bob, "Floodlight Masters")));
     bob.Function("RADO_SendPlayerData", OnboardingRecord{.email = "bob@example.org", .shareMail = true});
-    EXPECT_TRUE(Join(bob, Event(bob, "Night League")));
+    EXPECT_TRUE(Join(bob, Event(bob, "Floodlight Masters")));
     EXPECT_EQ(status(bob, "Tolvaring Trophy"), needToAsk);
     EXPECT_FALSE(Join(bob, Event(bob, "Tolvaring Trophy")));
 

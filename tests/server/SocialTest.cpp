@@ -51,7 +51,8 @@ TEST_F(Social, InvitationsAndTheirAnswersCarryTheirTrueSender) {
                 ElementsAre(FieldsAre(ann.Id(), "Ann", "Ann-room-m1", "m1", now), _));
 
     const GameMatchInvite acceptance{.friendID = ann.Id(), .roomID = "Bob-room-m2", .matchID = "m2"};
-    EXPECT_TRUE(bob.Script("rejectInviteToPlayRequest", GameMatchInvite{.friendID = ann.Id(), .matchID = "m1"}).success);
+    EXPECT_TRUE(
+        bob.Script("rejectInviteToPlayRequest", GameMatchInvite{.friendID = ann.Id(), .matchID = "m1"}).success);
     EXPECT_TRUE(bob.Script("acceptInviteToPlayRequest", acceptance).success);
     EXPECT_FALSE(bob.Script("acceptInviteToPlayRequest", acceptance).success);
 

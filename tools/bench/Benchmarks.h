@@ -7,6 +7,7 @@ namespace vandoria::bench {
 /// A benchmark's results, printed in the order they were set.
 using Figures = nlohmann::ordered_json;
 
+Figures MeasureServer();
 Figures MeasureSimulation();
 
 }  // namespace vandoria::bench

@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
     using namespace vandoria::bench;
     const std::map<std::string, Figures (*)()> benchmarks = {
+        {"server", MeasureServer},
         {"simulation", MeasureSimulation},
     };
 

@@ -33,7 +33,8 @@ TEST_F(BackendClientTest, TellsARefusalFromNoAnswer) {
     EXPECT_EQ(services->PlannedOutages().Arrivals("get-inventory"), 2);
 
     services.Stop();
-    EXPECT_THAT(player.Try(&Backend::GetInventory).error, FieldsAre(BackendError::Kind::NoAnswer, "ConnectionError", _));
+    EXPECT_THAT(player.Try(&Backend::GetInventory).error,
+                FieldsAre(BackendError::Kind::NoAnswer, "ConnectionError", _));
     EXPECT_FALSE(IsReachable());
     services.Start();
     EXPECT_TRUE(IsReachable());
