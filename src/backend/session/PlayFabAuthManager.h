@@ -12,6 +12,7 @@
 
 namespace vandoria {
 
+class Completion;
 class PlayfabCloudRequests;
 struct Scene;
 
@@ -24,7 +25,7 @@ struct RelayCredentials {
 
 /// The session with the backend: it logs in on its first frame and then holds the player's account, data and inventory.
 ///
-/// Calls return at once, and any callback may be empty. Replies that come after the session has ended are dropped.
+/// Calls return at once, and any callback may be empty.
 /// Each group below has a source file of its own, in the folder that its heading names.
 class PlayFabAuthManager : public VMSingleton<PlayFabAuthManager>, public UserDataKeys {
 public:
@@ -237,6 +238,11 @@ public:
 private:
     enum class LoginKind { Anonymous, CustomId };
 
+    struct Outcome {
+        std::string logLine;
+        Callback<> callback;
+    };
+
     void OnAwake() override;
     void OnFirstFrame() override;
 
@@ -247,34 +253,41 @@ private:
     void SetupAfterLogin(const LoginResult& result, Callback<> onComplete);
     void LoadUserData();
     void ApplyTitleData(const online::CombinedInfo& payload);
+    void SendOnboardingRecord(const online::OnboardingRecord& record, Callback<> onSuccess, Callback<> onError);
     void Unlink(online::IdKind device, Callback<> onSuccess, ErrorCallback onFail, bool resetplayerpref);
 
+    static bool InMenuScene();
     void OnSceneChanged(const Scene& currentScene, const Scene& nextScene);
     void UpdateRecurrentChecks();
     Task RecurrentDataWrites();
     Task RecurrentDataRequests();
+    void ReadFriendsAndInvitations(Completion& round);
     void ApplyUserData(const KeyValues& data, const std::vector<std::string>& keys);
     std::optional<int> ReadProgress(const KeyValues& data, const char* key, std::string_view label);
 
     void CheckInventory(Callback<const online::CheckInventoryAndReturnCloudResponse&> answered, ErrorCallback onError);
     void OnInventoryCheckFailed(int code);
     void FindCatalogTeams();
+    void ListAllTeams();
     void FindOwnedTeams();
     void RestoreSelectedTeam(const KeyValues& userData);
-    void AddCards(const std::vector<CatalogItem>& catalog, std::string_view itemClass, Cards& owned);
+    /// Adds the cards of that class to `allCards`, and gives those that are owned.
+    Cards AddCards(const std::vector<CatalogItem>& catalog, std::string_view itemClass);
     Task FetchCatalogsInOnArray(std::vector<std::string> catalogIDs, Callback<> onSuccess);
     Task CheckNFTS();
 
     void AddCurrency(CurrencyType type, int amount);
+    void AddPrestige(int change);
     void AnnounceBalance(CurrencyType type, int balance, int delta);
     void DownloadImageFromWeb(const std::string& url, DownloadCallback onSuccess);
 
     /// Calls `first`, then reports the error.
     ErrorCallback Reporting(ErrorCallback first = {});
     /// Reports the error, then calls `then`.
-    ErrorCallback ReportingThen(Callback<> then);
+    ErrorCallback ReportingThen(ErrorCallback then);
     /// Runs a script whose reply matters only in whether it is a failure.
     void RunCommand(const std::string& script, std::string argument, Callback<> onSuccess, ErrorCallback onError);
+    void RunLoggedCommand(const std::string& script, std::string argument, Outcome success, Outcome failure);
     /// Runs a script and reads its reply. Defined in backend/session/SessionScripts.h, as is the next.
     template <class Reply>
     void RunScript(const std::string& script, std::string argument, Callback<const Reply&> onSuccess,

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Clock.h"
+#include "platform/base/IndentedJson.h"
 #include "platform/base/Strings.h"
 
 namespace vandoria {
@@ -44,6 +45,10 @@ bool Fits(double number) {
 }
 
 }  // namespace
+
+std::string IndentJson(std::string_view text) {
+    return Parse(text).dump(4);
+}
 
 void JsonCursor::Read(std::string_view text, JsonDialect dialect, const std::function<void(JsonCursor&)>& read) {
     Json root = Parse(text);

@@ -44,6 +44,12 @@ void Manager::OnCreate() {
     if (isPersistent) Object().MakePersistent();
 }
 
+void Manager::DestroyImmediately() {
+    Object().Destroy();
+    OnDestroy();
+    Expire();
+}
+
 void Manager::OnDestroy() {
     StopAllTasks();
     Guard(Name(), [this] { UnsubscribeAll(); });

@@ -43,6 +43,9 @@ protected:
     /// Runs when the object is destroyed. Listeners go with their owner anyway, so few managers need it.
     virtual void UnsubscribeAll() {}
 
+    /// Destroys its object and does not wait for the end of the frame to let go of the registration and its callbacks.
+    void DestroyImmediately();
+
     void OnCreate() final;
     void OnDestroy() override;
 

@@ -67,8 +67,8 @@ public:
     /// Both restore a selection and a roster that were noted earlier, and then call `refreshTeam`.
     void SelectLastValidTeam(int latestTeam, const TeamRoster::Instances& latestRoster, Callback<> refreshTeam);
     void SelectLastValidTeam(int latestTeam, const Members& latestRoster, Callback<> refreshTeam);
-    /// Keeps the selection in the preference "TeamID".
-    void RememberSelection() const;
+    /// Stores the roster on the backend, and then the selection in the preference "TeamID".
+    void StoreRoster(Callback<> onSuccess);
 
     void AddTeamToAllTeams(TeamPtr newteam);
     /// Does nothing for a team that is owned already.
@@ -101,10 +101,10 @@ private:
     void CheckVersion(const KeyValues& titleData);
     void CheckMaintenance(const KeyValues& titleData);
 
-    /// Nothing while no team is owned.
-    std::optional<int> OwnedIndex(int index) const;
-    void NameSelectedTeam();
-    void FieldSelectedTeam();
+    /// At least one team must be owned.
+    int Wrap(int index) const;
+    void Select(int index);
+    void RememberSelection() const;
 
     TeamPtr currentteam;
 };

@@ -47,7 +47,7 @@ void World::CallStarted(void (Component::*hook)()) {
 void World::CollectDestroyed() {
     for (size_t i = 0; i < condemned.size(); ++i) {
         for (const Ref<Component>& component : condemned[i]->GetAllInChildren<Component>(Inactive::Include)) {
-            if (std::exchange(component->created, false)) component->CallHook(&Component::OnDestroy);
+            if (component && std::exchange(component->created, false)) component->CallHook(&Component::OnDestroy);
         }
     }
     for (const Ref<SceneObject>& object : std::exchange(condemned, {})) {

@@ -1,0 +1,44 @@
+#include "backend/session/SessionScripts.h"
+#include "platform/base/Log.h"
+#include "platform/online/http/HttpClient.h"
+#include "platform/render/Pictures.h"
+
+namespace vandoria {
+
+void PlayFabAuthManager::RetrieveContentPlayfab(const std::string& resourceToLoad, DownloadCallback onSuccess,
+                                                Callback<> onError) {
+    const auto found = [this, onSuccess](const online::ContentAddress& address) {
+        DownloadImageFromWeb(address.url, onSuccess);
+    };
+    Backend().GetContentAddress(resourceToLoad, {this, found}, ReportingThen(IgnoringReason(onError)));
+}
+
+void PlayFabAuthManager::RetriveContentOther(const std::string& resourceToLoad, DownloadCallback onSuccess) {
+    DownloadImageFromWeb(resourceToLoad, onSuccess);
+}
+
+void PlayFabAuthManager::DownloadImageFromWeb(const std::string& url, DownloadCallback onSuccess) {
+    const auto arrived = [onSuccess](const online::HttpResponse& response) {
+        const TexturePtr picture = response.Succeeded() ? render::DecodePicture(response.body) : nullptr;
+        if (!picture) Log::Info("{}", response.Succeeded() ? "The download is not a picture" : response.error);
+        onSuccess(picture != nullptr, picture);
+    };
+    Service<online::HttpClient>().Send({.url = url}, {this, arrived});
+}
+
+void PlayFabAuthManager::UpdateAvatarUrl(const std::string& url, Callback<> success) {
+    const auto stored = [this, url, success] {
+        Log::Info("success updating profile image url!{}", url);
+        if (Current) Current->avatarUrl = url;
+        UpdateAccountInfo();
+        success();
+    };
+    const auto failed = [this](const BackendError& error) {
+        Log::Error("failure updating profile image url!");
+        OnPlayFabError(error);
+        UpdateAccountInfo();
+    };
+    Backend().SetAvatarUrl(url, {this, stored}, {this, failed});
+}
+
+}  // namespace vandoria

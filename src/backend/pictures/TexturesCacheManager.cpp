@@ -1,0 +1,48 @@
+#include "backend/pictures/TexturesCacheManager.h"
+
+#include "backend/session/PlayFabAuthManager.h"
+#include "platform/base/Log.h"
+
+namespace vandoria {
+namespace {
+
+constexpr char kLogTag[] = "<color=yellow>[TexturesCacheManager]</color>";
+
+struct Cache : Owner {
+    /// Content keys and web addresses alike.
+    std::map<std::string, TexturePtr> textures;
+};
+
+bool Deliver(const std::string& url, const TextureCallback& onSuccess) {
+    const auto& textures = Static<Cache>().textures;
+    const auto found = textures.find(url);
+    if (found == textures.end()) return false;
+    Log::Info("{} Retrived from cache", kLogTag);
+    onSuccess(found->second);
+    return true;
+}
+
+PlayFabAuthManager::DownloadCallback Keeping(const std::string& url, TextureCallback onSuccess, Callback<> onError) {
+    return {&Static<Cache>(), [url, onSuccess, onError](bool succeeded, TexturePtr texture) {
+                if (!succeeded) return onError();
+                Log::Info("{} Added to texture cache!", kLogTag);
+                Static<Cache>().textures.emplace(url, texture);
+                onSuccess(texture);
+            }};
+}
+
+}  // namespace
+
+void TexturesCacheManager::GetTexturePlayfab(const std::string& url, TextureCallback onSuccess, Callback<> onError) {
+    if (Deliver(url, onSuccess)) return;
+    const Ref session = PlayFabAuthManager::Instance();
+    session ? session->RetrieveContentPlayfab(url, Keeping(url, onSuccess, onError), onError) : onError();
+}
+
+void TexturesCacheManager::GetTextureOther(const std::string& url, TextureCallback onSuccess, Callback<> onError) {
+    if (Deliver(url, onSuccess)) return;
+    const Ref session = PlayFabAuthManager::Instance();
+    session ? session->RetriveContentOther(url, Keeping(url, onSuccess, onError)) : onError();
+}
+
+}  // namespace vandoria
