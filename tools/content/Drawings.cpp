@@ -1,24 +1,17 @@
 #include "content/Drawings.h"
 
-#include "content/Stencil.h"
 #include "scenes/looks/Looks.h"
+#include "scenes/looks/Stencil.h"
 
 namespace vandoria::content {
 namespace {
 
 using namespace looks;
 
-template <class Shape>
-using Pieces = std::array<std::string_view, static_cast<size_t>(Shape::Count)>;
-
 constexpr std::array kPatterns{"patterns/plain", "patterns/stripes", "patterns/hoops", "patterns/sash"};
 constexpr Pieces<HairStyle> kHair{"hair/crop",   "hair/afro",   "hair/quiff", "hair/long",
                                   "hair/spikes", "hair/mohawk", "hair/bun",   "hair/side-parting"};
 constexpr Pieces<HairStyle> kBackHair{"", "hair/afro-back", "", "hair/long-back", "", "", "hair/bun-back", ""};
-constexpr Pieces<Beard> kBeards{"beards/stubble", "beards/moustache", "beards/full", "beards/goatee"};
-constexpr Pieces<Brows> kBrows{"brows/straight", "brows/fierce", "brows/arched"};
-constexpr Pieces<Mouth> kMouths{"mouths/grin", "mouths/smile", "mouths/gritted", "mouths/smirk", "mouths/shout"};
-constexpr Pieces<Glasses> kGlasses{"glasses/round", "glasses/shades", "glasses/visor"};
 constexpr Pieces<Hat> kHats{"hats/headband", "hats/cap", "hats/beanie"};
 constexpr Pieces<Tattoo> kTattoos{"tattoos/star", "tattoos/bands"};
 

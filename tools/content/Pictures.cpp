@@ -8,9 +8,9 @@
 
 #include "content/Canvas.h"
 #include "content/Drawings.h"
-#include "content/Stencil.h"
 #include "platform/base/Files.h"
 #include "scenes/looks/Looks.h"
+#include "scenes/looks/Stencil.h"
 
 namespace vandoria::content {
 namespace {
@@ -41,11 +41,11 @@ constexpr auto kEvents = std::to_array<EventArt>({
 });
 
 std::string Art(std::string_view name) {
-    return Load(AssetPath(fmt::format("art/{}.svg", name)));
+    return looks::Load(AssetPath(fmt::format("art/{}.svg", name)));
 }
 
 std::vector<Item> Items(std::string_view file) {
-    return FromJson<std::vector<Item>>(Load(DataPath(fmt::format("catalogue/{}.json", file))));
+    return FromJson<std::vector<Item>>(looks::Load(DataPath(fmt::format("catalogue/{}.json", file))));
 }
 
 std::string PortraitOf(const std::vector<Item>& cards, const std::string& id) {

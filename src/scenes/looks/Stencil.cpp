@@ -1,4 +1,4 @@
-#include "content/Stencil.h"
+#include "scenes/looks/Stencil.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -7,15 +7,15 @@
 
 #include "platform/base/Files.h"
 
-namespace vandoria::content {
+namespace vandoria::looks {
 namespace {
 
-constexpr looks::Rgb kSunlight = 0xFFFFFF;
-constexpr looks::Rgb kShadow = 0x5A1430;
+constexpr Rgb kSunlight = 0xFFFFFF;
+constexpr Rgb kShadow = 0x5A1430;
 constexpr float kLightShare = 0.28f;
 constexpr float kShadeShare = 0.2f;
 
-std::string Blend(looks::Rgb from, looks::Rgb to, float share) {
+std::string Blend(Rgb from, Rgb to, float share) {
     const auto channel = [&](int shift) {
         return std::lround(std::lerp((from >> shift) & 0xFF, (to >> shift) & 0xFF, share));
     };
@@ -23,7 +23,7 @@ std::string Blend(looks::Rgb from, looks::Rgb to, float share) {
 }
 
 std::string LoadPiece(std::string_view piece) {
-    return Load(fmt::format("{}/{}.svg", VANDORIA_PIECES, piece));
+    return Load(AssetPath(fmt::format("pieces/{}.svg", piece)));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void Stencil::SetNumber(const std::string& name, float number) {
     blanks[name] = fmt::format("{:.2f}", number);
 }
 
-void Stencil::SetColour(const std::string& name, looks::Rgb colour) {
+void Stencil::SetColour(const std::string& name, Rgb colour) {
     blanks[name] = fmt::format("#{:06X}", colour);
     blanks[name + "Light"] = Blend(colour, kSunlight, kLightShare);
     blanks[name + "Shade"] = Blend(colour, kShadow, kShadeShare);
@@ -62,4 +62,4 @@ std::string Stencil::Expand(std::string_view text) const {
     return std::string(text.substr(0, open)) + Expand(blank->second) + Expand(text.substr(close + 1));
 }
 
-}  // namespace vandoria::content
+}  // namespace vandoria::looks
