@@ -22,7 +22,6 @@ public:
 
     std::optional<FTUEEvent> currentFTUE;
     Ref<Group> glove;
-    Ref<Rect> gloveTransform;
     /// Has the switch "Show".
     Ref<Animator> gloveanim;
     Ref<Group> msgbox;
@@ -31,10 +30,13 @@ public:
 private:
     void LateUpdate() override;
     void Display();
-    void Launch(Group& part);
+    static Tween FadeTo(Group& part, float alpha);
+    void Follow(Group& part, const Ref<Rect>& target);
 
     /// How far the hand and the box have come on their way from the centre to their targets.
     float flight = 0;
+    Ref<Rect> gloveTarget;
+    Ref<Rect> textTarget;
     Tween hiding;
 };
 

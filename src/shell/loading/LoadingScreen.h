@@ -9,12 +9,13 @@ class Group;
 class LocalizerTMP;
 class Rect;
 
-/// The overlay that covers a scene change, and takes every touch while it does. Its object is active exactly while it
-/// is shown.
+/// Runs the overlay that covers a scene change and takes every touch while it does. The overlay is the object of
+/// `cgroup`, below this one, and is active exactly while it is shown.
 class LoadingScreen : public Component {
 public:
     void ActivateLoadingPanel();
     void DeactivateLoadingPanel();
+    bool IsShown() const;
 
     /// The bar, which slides into its slot from the left.
     Ref<Rect> rTrans;
@@ -29,7 +30,6 @@ private:
     void AnimateBar();
 
     Tween fade;
-    bool update = false;
     int loadingAnim = 0;
     double lastupdate = 0;
 };

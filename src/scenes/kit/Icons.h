@@ -1,0 +1,53 @@
+#pragma once
+
+/// Characters of the icon font, which any text can hold.
+namespace vandoria::Icons {
+
+inline constexpr char kBack[] = "\uF053";
+inline constexpr char kNext[] = "\uF054";
+inline constexpr char kDown[] = "\uF078";
+inline constexpr char kUp[] = "\uF077";
+inline constexpr char kClose[] = "\uF00D";
+inline constexpr char kCheck[] = "\uF00C";
+inline constexpr char kPlus[] = "\uF067";
+inline constexpr char kInfo[] = "\uF129";
+inline constexpr char kGear[] = "\uF013";
+inline constexpr char kHome[] = "\uF015";
+inline constexpr char kPlay[] = "\uF04B";
+inline constexpr char kRefresh[] = "\uF021";
+inline constexpr char kSearch[] = "\uF002";
+inline constexpr char kPencil[] = "\uF040";
+inline constexpr char kCopy[] = "\uF0C5";
+inline constexpr char kShare[] = "\uF1E0";
+inline constexpr char kLink[] = "\uF0C1";
+inline constexpr char kSignOut[] = "\uF08B";
+inline constexpr char kUser[] = "\uF007";
+inline constexpr char kFriends[] = "\uF0C0";
+inline constexpr char kAddFriend[] = "\uF234";
+inline constexpr char kContacts[] = "\uF2B9";
+inline constexpr char kMail[] = "\uF0E0";
+inline constexpr char kBell[] = "\uF0F3";
+inline constexpr char kLock[] = "\uF023";
+inline constexpr char kEye[] = "\uF06E";
+inline constexpr char kTrophy[] = "\uF091";
+inline constexpr char kStar[] = "\uF005";
+inline constexpr char kFlag[] = "\uF024";
+inline constexpr char kGift[] = "\uF06B";
+inline constexpr char kCart[] = "\uF07A";
+inline constexpr char kChart[] = "\uF080";
+inline constexpr char kCalendar[] = "\uF073";
+inline constexpr char kClock[] = "\uF017";
+inline constexpr char kBall[] = "\uF1E3";
+inline constexpr char kShuffle[] = "\uF074";
+inline constexpr char kSound[] = "\uF028";
+inline constexpr char kMuted[] = "\uF026";
+inline constexpr char kPhone[] = "\uF10B";
+inline constexpr char kCamera[] = "\uF030";
+inline constexpr char kVideo[] = "\uF03D";
+inline constexpr char kPicture[] = "\uF03E";
+inline constexpr char kMicrophone[] = "\uF130";
+inline constexpr char kMicrophoneOff[] = "\uF131";
+inline constexpr char kHeadphones[] = "\uF025";
+inline constexpr char kSpinner[] = "\uF1CE";
+
+}  // namespace vandoria::Icons
