@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ struct PopUpInformations {
     std::string Title;
     std::string Description;
     PopUpLogicInfo Logic;
+    /// What it is about, for the kinds that show more than texts.
+    std::any Subject;
 };
 
 /// A request is shared, since the queue tells requests apart by their identity.

@@ -1,0 +1,15 @@
+#include "app/game/Program.h"
+#include "app/game/WindowLoop.h"
+#include "platform/base/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/Scenes.h"
+#include "scenes/Build.h"
+
+int main(int argc, char** argv) {
+    using namespace vandoria;
+    Settings settings("Vandoria: four-a-side arcade soccer.");
+    return RunProgram(settings, argc, argv, [](const GameOptions& options) {
+        PlayInWindow(options, [] { Service<Scenes>().LoadNow(kBootScene); });
+        return 0;
+    });
+}

@@ -1,0 +1,115 @@
+#include "app/game/Game.h"
+
+#include <filesystem>
+
+#include "platform/audio/Mixer.h"
+#include "platform/base/Log.h"
+#include "platform/device/services/AddressOpener.h"
+#include "platform/device/services/CredentialStore.h"
+#include "platform/device/services/DeepLinks.h"
+#include "platform/device/services/Haptics.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/services/Keyboard.h"
+#include "platform/online/backend/BackendClient.h"
+#include "platform/online/http/HttpClient.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/Build.h"
+#include "scenes/sounds/GameSoundBank.h"
+#include "server/Services.h"
+
+namespace vandoria {
+namespace {
+
+GameOptions OpenProfile(GameOptions options) {
+    namespace fs = std::filesystem;
+    if (fs::create_directories(options.profile)) fs::permissions(options.profile, fs::perms::owner_all);
+    Log::OpenFile(options.profile + "/vandoria.log");
+    options.device.LoadUniqueId(options.profile);
+    return options;
+}
+
+std::unique_ptr<server::Services> EmbedServices(const GameOptions& options, const GameHost& host) {
+    if (!options.server.empty()) return nullptr;
+    return std::make_unique<server::Services>(
+        server::ServiceOptions{.stateFolder = options.profile + "/services", .clock = &host.clock, .seed = host.seed});
+}
+
+}  // namespace
+
+/// The engine comes after all that it is given, so that it goes first.
+struct Game::Parts : Owner {
+    Parts(const GameOptions& given, const GameHost& host) : options(OpenProfile(given)), host(host) {
+        engine.Provide<device::AddressOpener>(host.addressOpener);
+        Provide(options.device, credentials, haptics, deepLinks, mixer, http, backend);
+        Service<Keyboard>().developmentKeys = options.developmentKeys;
+        engine.onFrameStart.Add(this, &Parts::DeliverInput);
+        engine.onFrameStart.Add(this, [this] { http.Poll(); });
+    }
+
+    template <class... Services>
+    void Provide(Services&... services) {
+        (engine.Provide<Services>(services), ...);
+    }
+
+    void DeliverInput() {
+        for (const InputEvent& event : std::exchange(input, {})) Deliver(event);
+    }
+
+    void Deliver(const InputEvent& event) {
+        using enum InputEvent::Kind;
+        if (!ui.Handle(event)) Service<Keyboard>().Handle(event);
+        if (event.kind == FocusGained || event.kind == FocusLost) engine.SetFocus(event.kind == FocusGained);
+        if (event.kind == Quit) engine.RequestQuit();
+    }
+
+    GameOptions options;
+    const GameHost host;
+    std::vector<InputEvent> input;
+
+    device::CredentialStore credentials{options.profile};
+    device::Haptics haptics;
+    device::DeepLinks deepLinks{options.link};
+    audio::Mixer mixer{GameSoundBank()};
+
+    std::unique_ptr<server::Services> embedded = EmbedServices(options, host);
+    online::HttpClient http{options.trustedCertificates};
+    online::BackendClient backend{http, embedded ? embedded->Origin() : options.server};
+
+    Engine engine{host.clock, host.seed, options.profile + "/preferences.json"};
+    UiSystem ui;
+};
+
+Game::Game(const GameOptions& options, const GameHost& host) : parts(std::make_unique<Parts>(options, host)) {
+    Resize(options.width, options.height);
+    RegisterScenes();
+}
+
+Game::~Game() = default;
+
+void Game::Resize(int width, int height) {
+    parts->ui.SetScreenSize({width, height});
+}
+
+void Game::Handle(InputEvent event) {
+    parts->input.push_back(std::move(event));
+}
+
+void Game::RunFrame(float seconds) {
+    parts->engine.RunFrame(seconds);
+}
+
+bool Game::WantsToQuit() const {
+    return parts->engine.QuitRequested();
+}
+
+void Game::AwaitReplies() {
+    // Longer than any request may take, so it is always the request that gives up.
+    constexpr std::chrono::minutes kLimit(2);
+    if (parts->http.InFlight() > 0) parts->http.Wait(kLimit);
+}
+
+server::Services* Game::EmbeddedServices() {
+    return parts->embedded.get();
+}
+
+}  // namespace vandoria

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/device/services/DeviceInfo.h"
+
+namespace vandoria {
+
+class Settings;
+
+/// The settings of the game, whichever program runs it.
+struct GameOptions {
+    static std::string DefaultProfile();
+
+    /// Declares these beside whatever `settings` has already, and reads the command line and the profile's settings
+    /// file. Returns the exit code when the program should stop.
+    std::optional<int> Parse(Settings& settings, int argc, const char* const* argv);
+
+    std::string profile = DefaultProfile();
+    /// Empty for services inside this process.
+    std::string server;
+    std::string trustedCertificates;
+    std::string link;
+    int width = 1280;
+    int height = 720;
+    bool developmentKeys = false;
+    device::DeviceInfo device = device::DeviceInfo::Detect();
+};
+
+}  // namespace vandoria

@@ -1,0 +1,19 @@
+#include "scenes/Build.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/Scenes.h"
+#include "scenes/shell/ShellScenes.h"
+
+namespace vandoria {
+
+void RegisterScenes() {
+    RegisterManagerTemplates();
+
+    // The session knows the first two by their index.
+    Scenes& scenes = Service<Scenes>();
+    scenes.Register("SplashScene", BuildSplashScene);
+    scenes.Register("MenuEnterMatch", BuildMenuScene);
+    scenes.Register(kBootScene, BuildBootScene);
+}
+
+}  // namespace vandoria

@@ -1,0 +1,77 @@
+#include "backend/session/PlayFabAuthManager.h"
+#include "scenes/shell/Overlays.h"
+#include "scenes/shell/PopUps.h"
+#include "scenes/shell/ShellScenes.h"
+#include "scenes/sounds/Sounds.h"
+#include "shell/core/GameEventsManager.h"
+#include "shell/loading/ExtSceneManager.h"
+#include "shell/pages/PagesManager.h"
+#include "shell/popups/PopUpManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/startup/ChangeSceneUtils.h"
+#include "shell/state/GlobalGameManager.h"
+#include "platform/base/TypeName.h"
+
+namespace vandoria {
+namespace {
+
+void BuildSceneManager(SceneObject& object) {
+    ExtSceneManager& manager = object.Add<ExtSceneManager>();
+    manager.loadingScreen = AddLoadingScreen(object);
+    manager.stadiumScenes = {"CityStadium_Tutorial_Game", "CityStadium_Game", "BeachStadium_Game", "NightStadium_Game"};
+}
+
+void BuildSoundManager(SceneObject& object) {
+    SoundManager& manager = object.Add<SoundManager>();
+    manager.isPersistent = true;
+    manager.menuBgm = Sounds::kMenuMusic;
+    manager.ingameBGM = Sounds::kMatchMusic;
+}
+
+void BuildGlobalGameManager(SceneObject& object) {
+    GlobalGameManager& manager = object.Add<GlobalGameManager>();
+    manager.isPersistent = true;
+    manager.prefabpfm = {"PlayFabAuthManager", BuildSession};
+}
+
+/// Gives the manager an object of its own, since a duplicate takes its whole object with it.
+template <class T>
+void AddManager(SceneObject& scene) {
+    if constexpr (requires { T::kPrefab; }) {
+        Service<Templates>().Instantiate(std::string(T::kPrefab.Name), &scene);
+    } else {
+        scene.AddChild(TypeName(typeid(T))).Add<T>().isPersistent = true;
+    }
+}
+
+}  // namespace
+
+void RegisterManagerTemplates() {
+    Templates& templates = Service<Templates>();
+    templates.Register("Managers/ExtSceneManager", BuildSceneManager);
+    templates.Register("Managers/GlobalGameManager", BuildGlobalGameManager);
+    templates.Register("Managers/PopUpManager", BuildPopUpManager);
+    templates.Register("Managers/SoundManager", BuildSoundManager);
+}
+
+PlayFabAuthManager& BuildSession(SceneObject& object) {
+    return object.Add<PlayFabAuthManager>();
+}
+
+void AddShellManagers(SceneObject& scene) {
+    AddManager<GameEventsManager>(scene);
+    AddManager<ExtSceneManager>(scene);
+    AddManager<PagesManager>(scene);
+    AddManager<PopUpManager>(scene);
+    AddManager<SoundManager>(scene);
+}
+
+void BuildBootScene(SceneObject& scene) {
+    AddShellManagers(scene);
+    AddManager<GlobalGameManager>(scene);
+
+    const Box screen = Node(scene).Screen("Boot").And<Bootstart>().And<ChangeSceneUtils>();
+    screen.Backdrop(Scenery::Stripes);
+}
+
+}  // namespace vandoria

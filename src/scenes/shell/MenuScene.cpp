@@ -1,0 +1,28 @@
+#include "scenes/kit/PageBuilder.h"
+#include "scenes/shell/Overlays.h"
+#include "scenes/shell/Settings.h"
+#include "scenes/shell/ShellScenes.h"
+#include "shell/startup/StartPage.h"
+
+namespace vandoria {
+namespace {
+
+void BuildStartPage(const Node& pages) {
+    const PageBuilder<StartPage> page(pages, "StartPage");
+    page->ShowOnStart = true;
+    page->eventToPlayOnShow.clear();
+    AddWaitingPicture(page);
+}
+
+}  // namespace
+
+void BuildMenuScene(SceneObject& scene) {
+    const Node pages = AddPageContainer(scene);
+    BuildStartPage(pages);
+    BuildSettingsPage(pages);
+
+    AddHints(scene);
+    AddNotice(scene);
+}
+
+}  // namespace vandoria
