@@ -10,6 +10,15 @@ function(vandoria_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# vandoria_subfolders(RESULT PARENT [EXCEPT name...]): the folders in PARENT, as PARENT/name.
+function(vandoria_subfolders result parent)
+    cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+    file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${parent}/*)
+    list(TRANSFORM ARG_EXCEPT PREPEND ${parent}/)
+    list(REMOVE_ITEM folders ${ARG_EXCEPT})
+    set(${result} ${folders} PARENT_SCOPE)
+endfunction()
+
 # vandoria_layer(NAME FOLDERS folder... [USES layer...] [PUBLIC library...] [PRIVATE library...])
 function(vandoria_layer name)
     cmake_parse_arguments(LAYER "" "" "FOLDERS;USES;PUBLIC;PRIVATE" ${ARGN})

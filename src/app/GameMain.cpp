@@ -3,7 +3,7 @@
 #include "platform/base/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Scenes.h"
-#include "scenes/Build.h"
+#include "scenes/shell/SceneList.h"
 
 int main(int argc, char** argv) {
     using namespace vandoria;

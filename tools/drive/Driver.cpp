@@ -9,7 +9,7 @@
 #include "platform/device/Window.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/Renderer.h"
-#include "scenes/Build.h"
+#include "scenes/shell/SceneList.h"
 #include "shell/loading/ExtSceneManager.h"
 #include "shell/loading/LoadingScreen.h"
 #include "shell/pages/PagesManager.h"

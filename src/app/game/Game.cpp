@@ -13,7 +13,7 @@
 #include "platform/online/backend/BackendClient.h"
 #include "platform/online/http/HttpClient.h"
 #include "platform/ui/UiSystem.h"
-#include "scenes/Build.h"
+#include "scenes/shell/SceneList.h"
 #include "scenes/sounds/GameSoundBank.h"
 #include "server/Services.h"
 

@@ -16,9 +16,9 @@ Task StartPage::ChoosePage() {
     co_await Until(Routing::CanRoute);
 
     const Ref<PlayFabAuthManager> session = PlayFabAuthManager::Instance();
-    const online::AccountInfo& atLogin = *session->CurrentLoginResult->InfoResultPayload.AccountInfo;
-    if (session->Current.value_or(atLogin).TitleInfo.AvatarUrl.empty()) session->GenerateRandomAvatar();
-    Routing::ShowNextPage(*this, atLogin.TitleInfo.DisplayName);
+    const online::AccountInfo atLogin = session->CurrentLoginResult->payload.accountInfo.value();
+    if (session->Current.value_or(atLogin).avatarUrl.empty()) session->GenerateRandomAvatar();
+    Routing::ShowNextPage(*this, atLogin.displayName);
 }
 
 }  // namespace vandoria

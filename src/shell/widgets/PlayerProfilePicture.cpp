@@ -28,7 +28,7 @@ Task PlayerProfilePicture::Fetch() {
 
 void PlayerProfilePicture::GetTexture() {
     if (!PlayFabAuthManager::IsLoggedIn()) return;
-    const std::string url = PlayFabAuthManager::Instance()->Current->TitleInfo.AvatarUrl;
+    const std::string url = PlayFabAuthManager::Instance()->Current->avatarUrl;
     if (url.empty() || url == cachedUrl) return;
 
     TexturesCacheManager::GetTextureOther(url, {this, [this, url](TexturePtr texture) {

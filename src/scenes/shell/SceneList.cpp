@@ -1,4 +1,4 @@
-#include "scenes/Build.h"
+#include "scenes/shell/SceneList.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Scenes.h"
