@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr char kDescription[] = R"(Plays Vandoria without a window. It reads one command a line and answers each in JSON.
+constexpr char kDescription[] =
+    R"(Plays Vandoria without a window. It reads one command a line and answers each in JSON.
 
   run SECONDS                        let time pass
   wait page|scene|text|control NAME  run until it is on screen, 300 game seconds at most

@@ -81,11 +81,15 @@ Json Describe(const Sight& sight) {
     for (const TappableControl& control : sight.controls) {
         const glm::ivec2 corner = glm::round(control.area.min);
         const glm::ivec2 size = glm::round(control.area.Size());
-        controls.push_back({{"name", control.name}, {"label", control.label}, {"x", corner.x}, {"y", corner.y},
-                            {"w", size.x}, {"h", size.y}});
+        controls.push_back({{"name", control.name},
+                            {"label", control.label},
+                            {"x", corner.x},
+                            {"y", corner.y},
+                            {"w", size.x},
+                            {"h", size.y}});
     }
-    return {{"ok", true}, {"time", sight.time}, {"scene", sight.scene}, {"page", sight.page}, {"popup", sight.popup},
-            {"texts", sight.texts}, {"controls", controls}};
+    return {{"ok", true},           {"time", sight.time},   {"scene", sight.scene}, {"page", sight.page},
+            {"popup", sight.popup}, {"texts", sight.texts}, {"controls", controls}};
 }
 
 Json Answer(Driver& driver, std::string line) {
@@ -94,7 +98,8 @@ Json Answer(Driver& driver, std::string line) {
         const std::string command = NextWord(line);
         if (command == "see") return Describe(driver.See());
         Act(driver, command, line);
-        if (ReportedExceptions() > exceptionsBefore) throw std::runtime_error("an exception reached the engine; see the log");
+        if (ReportedExceptions() > exceptionsBefore)
+            throw std::runtime_error("an exception reached the engine; see the log");
         return {{"ok", true}};
     } catch (const std::exception& error) {
         return {{"ok", false}, {"error", error.what()}};

@@ -5,8 +5,8 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Strings.h"
-#include "platform/device/services/DeepLinks.h"
 #include "platform/device/Window.h"
+#include "platform/device/services/DeepLinks.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/Renderer.h"
 #include "scenes/shell/SceneList.h"
@@ -111,11 +111,13 @@ void Driver::WaitForControl(const std::string& name) {
 
 Sight Driver::See() const {
     const UiSystem& ui = Service<UiSystem>();
-    return {Time::Now(), Service<Scenes>().Active().name, ShownPage(), ShownPopUp(), ui.VisibleTexts(), ui.TappableControls()};
+    return {Time::Now(),          Service<Scenes>().Active().name, ShownPage(), ShownPopUp(), ui.VisibleTexts(),
+            ui.TappableControls()};
 }
 
 bool Driver::ShowsText(const std::string& text) const {
-    return std::ranges::any_of(Service<UiSystem>().VisibleTexts(), [&](const auto& shown) { return Contains(shown, text); });
+    return std::ranges::any_of(Service<UiSystem>().VisibleTexts(),
+                               [&](const auto& shown) { return Contains(shown, text); });
 }
 
 bool Driver::CanTap(const std::string& name) const {
@@ -129,7 +131,8 @@ void Driver::Send(InputEvent event) {
 
 void Driver::Tap(const std::string& name) {
     const std::optional<Vec2> point = TapPoint(name);
-    if (!point) throw std::runtime_error(fmt::format("no control named {} can be tapped on page '{}'", name, ShownPage()));
+    if (!point)
+        throw std::runtime_error(fmt::format("no control named {} can be tapped on page '{}'", name, ShownPage()));
     Tap(*point);
 }
 

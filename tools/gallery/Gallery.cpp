@@ -49,8 +49,11 @@ void AddStick(const Node& parent) {
 
 void AddDisplays(const Node& column) {
     column.Headline("A headline that is far too long to fit", 64).GrowX();
-    column.Sentence("Text can be <i>slanted</i>, <color=#FAC20E>coloured</color> or "
-                    "<link=https://example.org><color=#5FD0FF>a link</color></link>. Zoë, Борис.", 32)
+    column
+        .Sentence(
+            "Text can be <i>slanted</i>, <color=#FAC20E>coloured</color> or "
+            "<link=https://example.org><color=#5FD0FF>a link</color></link>. Zoë, Борис.",
+            32)
         .GrowX()
         .And<ClickableText>();
     column.Bar().GrowX()->SetValue(0.65f);
@@ -116,7 +119,9 @@ void BuildWidgetsPage(const Node& pages) {
 void Push(Page&, PopUpType type) {
     PopUpManager& popUps = *PopUpManager::Instance();
     if (type == PopUpType::Team_Consent) return popUps.ShowTeamPopUP("Harbour Town", Art("cards/team"), {});
-    popUps.PushNewPopUp({type, "A title", "A sentence or two that say what has happened, and what the player can do about it.",
+    popUps.PushNewPopUp({type,
+                         "A title",
+                         "A sentence or two that say what has happened, and what the player can do about it.",
                          {.FirstChoiceAction = {&popUps, &PopUpManager::ReleaseCurrentPopUp}}});
 }
 

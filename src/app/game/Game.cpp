@@ -41,6 +41,7 @@ struct Game::Parts : Owner {
     Parts(const GameOptions& given, const GameHost& host) : options(OpenProfile(given)), host(host) {
         engine.Provide<device::AddressOpener>(host.addressOpener);
         Provide(options.device, credentials, haptics, deepLinks, mixer, http, backend);
+        deepLinks.launchLink = options.link;
         Service<Keyboard>().developmentKeys = options.developmentKeys;
         engine.onFrameStart.Add(this, &Parts::DeliverInput);
         engine.onFrameStart.Add(this, [this] { http.Poll(); });
@@ -68,7 +69,7 @@ struct Game::Parts : Owner {
 
     device::CredentialStore credentials{options.profile};
     device::Haptics haptics;
-    device::DeepLinks deepLinks{options.link};
+    device::DeepLinks deepLinks;
     audio::Mixer mixer{GameSoundBank()};
 
     std::unique_ptr<server::Services> embedded = EmbedServices(options, host);

@@ -6,7 +6,8 @@
 
 namespace vandoria {
 
-int RunProgram(Settings& settings, int argc, const char* const* argv, const std::function<int(const GameOptions&)>& run) {
+int RunProgram(Settings& settings, int argc, const char* const* argv,
+               const std::function<int(const GameOptions&)>& run) {
     try {
         GameOptions options;
         if (const auto exitCode = options.Parse(settings, argc, argv)) return *exitCode;

@@ -155,7 +155,8 @@ Piece<Dropdown> Node::Chooser(std::string name, std::vector<std::string> options
     chooser->caption = frame.Headline("", 40).Aligned(Align::Start).Fill({32, 0, 80, 0});
     frame.Icon(Icons::kDown, 32, kSoftText).At(Anchor::kRight, {-28, 0});
     chooser->targetGraphic = frame;
-    chooser->style = {.panel = Theme::Panel(kRaised, 24), .chosen = Theme::Panel(kSky, 16), .text = Theme::Headline(36)};
+    chooser->style = {
+        .panel = Theme::Panel(kRaised, 24), .chosen = Theme::Panel(kSky, 16), .text = Theme::Headline(36)};
     chooser->SetOptions(std::move(options));
     chooser->onOpened.Add(&*chooser, [](ScrollView& list) { list.Object().Add<ScrollDropDown>(); });
     return chooser;

@@ -108,10 +108,8 @@ public:
     T* operator->() const { return component; }
     T& operator*() const { return *component; }
     template <class Base>
-        requires std::derived_from<T, Base>
-    operator Ref<Base>() const {
-        return component;
-    }
+    requires std::derived_from<T, Base>
+    operator Ref<Base>() const { return component; }
 
     Rect& Frame() const { return RectOf(Object()); }
 

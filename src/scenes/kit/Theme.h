@@ -24,7 +24,14 @@ inline constexpr float kButtonHeight = 104;
 inline constexpr float kSmallestText = 26;
 
 /// The order of the canvases. Pages and the match's display are at 0.
-enum Layer { kBarsLayer = 10, kHintLayer = 50, kNoticeLayer = 60, kLoadingLayer = 80, kPopUpLayer = 100, kSystemLayer = 200 };
+enum Layer {
+    kBarsLayer = 10,
+    kHintLayer = 50,
+    kNoticeLayer = 60,
+    kLoadingLayer = 80,
+    kPopUpLayer = 100,
+    kSystemLayer = 200
+};
 
 Colour Lighter(Colour colour, float amount);
 Colour Darker(Colour colour, float amount);

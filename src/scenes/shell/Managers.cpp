@@ -1,16 +1,17 @@
 #include "backend/session/PlayFabAuthManager.h"
+#include "platform/base/TypeName.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/PopUps.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/sounds/Sounds.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/loading/ExtSceneManager.h"
+#include "shell/loading/LoadingScreen.h"
 #include "shell/pages/PagesManager.h"
 #include "shell/popups/PopUpManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/startup/ChangeSceneUtils.h"
 #include "shell/state/GlobalGameManager.h"
-#include "platform/base/TypeName.h"
 
 namespace vandoria {
 namespace {

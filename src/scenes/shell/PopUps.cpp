@@ -48,7 +48,8 @@ void AddTextsAndButtons(const Piece<DefaultPopUp>& popUp, const Node& panel, con
     if (!look.secondChoice.empty()) {
         popUp->SecondChoiceButton = buttons.SecondaryButton("SecondChoice", Term(look.secondChoice), kRaised);
     }
-    if (!look.firstChoice.empty()) popUp->FirstChoiceButton = buttons.PrimaryButton("FirstChoice", Term(look.firstChoice));
+    if (!look.firstChoice.empty())
+        popUp->FirstChoiceButton = buttons.PrimaryButton("FirstChoice", Term(look.firstChoice));
     if (!look.binding) {
         popUp->ClosePopUpButton = panel.IconButton("Close", Icons::kClose, kAlarm).At(Anchor::kTopRight, {24, 24});
     }
@@ -100,21 +101,25 @@ DefaultPopUp& BuildEventWon(SceneObject& object) {
 std::vector<PopUpPreset> Presets() {
     using enum PopUpType;
     return {
-        Standard(DEFAULT, "DefaultPopUp", {.art = "popups/warning", .firstChoice = "Confirm", .secondChoice = "Cancel"}),
-        Standard<SettingsPopUp>(SETTINGS, "SettingsPopUp", {.art = "popups/settings", .firstChoice = "Open settings", .secondChoice = "Not now"}),
-        Standard<MaintenancePopUp>(MAINTENANCE, "MaintenancePopUp", {.art = "popups/maintenance", .firstChoice = "Quit", .binding = true}),
-        Standard<UpgradeAppPopUp>(UPGRADE, "UpgradeAppPopUp", {.art = "popups/update", .firstChoice = "Update", .binding = true}),
+        Standard(DEFAULT, "DefaultPopUp",
+                 {.art = "popups/warning", .firstChoice = "Confirm", .secondChoice = "Cancel"}),
+        Standard<SettingsPopUp>(SETTINGS, "SettingsPopUp",
+                                {.art = "popups/settings", .firstChoice = "Open settings", .secondChoice = "Not now"}),
+        Standard<MaintenancePopUp>(MAINTENANCE, "MaintenancePopUp",
+                                   {.art = "popups/maintenance", .firstChoice = "Quit", .binding = true}),
+        Standard<UpgradeAppPopUp>(UPGRADE, "UpgradeAppPopUp",
+                                  {.art = "popups/update", .firstChoice = "Update", .binding = true}),
         Standard<UnknownErrorPopUp>(UNKNOWN_ERROR, "UnknownErrorPopUp",
                                     {.art = "popups/warning", .firstChoice = "OK", .sound = Sounds::kError}),
         Standard<ConnectionErrorPopUp>(CONNECTION_ERROR, "ConnectionErrorPopUp",
                                        {.art = "popups/no-connection", .waits = true, .sound = Sounds::kError}),
-        Standard<LowPingErrorPopUp>(LOWPING_ERROR, "LowPingErrorPopUp",
-                                    {.art = "popups/no-connection", .waits = true}),
+        Standard<LowPingErrorPopUp>(LOWPING_ERROR, "LowPingErrorPopUp", {.art = "popups/no-connection", .waits = true}),
         {Team_Consent, {"TeamConsentPopup", BuildTeamConsent}},
         Standard(MarvekTalk, "MarvekTalkPopUp", {.art = "coach/happy", .firstChoice = "OK"}),
         {PlayWithStars, {"LeaderboardInformationPopup", BuildEventWon}},
-        Standard<NetworkFailPopup>(SPLASHLOGINFAIL, "NetworkFailPopup",
-                                   {.art = "popups/no-connection", .firstChoice = "Try again", .binding = true, .sound = Sounds::kError}),
+        Standard<NetworkFailPopup>(
+            SPLASHLOGINFAIL, "NetworkFailPopup",
+            {.art = "popups/no-connection", .firstChoice = "Try again", .binding = true, .sound = Sounds::kError}),
         Standard(InfoPWS, "InfoPopUp", {.art = "popups/info", .firstChoice = "OK"}),
     };
 }

@@ -57,7 +57,8 @@ void FTUEManager::LateUpdate() {
 void FTUEManager::Follow(Group& part, const Ref<Rect>& target) {
     const bool shown = target && target->Object().IsActiveInHierarchy() && part.alpha > 0;
     part.Object().SetActive(shown);
-    if (shown) part.GetRect().SetScreenPosition(Lerp(RectOf(Object()).ScreenPosition(), target->ScreenPosition(), flight));
+    if (shown)
+        part.GetRect().SetScreenPosition(Lerp(RectOf(Object()).ScreenPosition(), target->ScreenPosition(), flight));
 }
 
 std::vector<Ref<Page>> FTUEManager::current() const {

@@ -16,8 +16,8 @@ constexpr float kPatienceSeconds = 10;
 
 bool IsReady() {
     const Ref<GlobalGameManager> global = GlobalGameManager::Instance();
-    return PlayFabAuthManager::IsLoggedIn() && PlayFabAuthManager::Instance()->UserData &&
-           !global->teamOwned.empty() && global->goodToGo;
+    return PlayFabAuthManager::IsLoggedIn() && PlayFabAuthManager::Instance()->UserData && !global->teamOwned.empty() &&
+           global->goodToGo;
 }
 
 void ClosePopUpOnScreen() {
@@ -49,7 +49,8 @@ void SplashPage::HandOver() {
     ClosePopUpOnScreen();
     GameEventsManager::Instance()->OnTermsAndConditionsCompleted();
     PagesManager::Instance()->ShowPagesWithName(pageToLoad.empty() ? "StartPage" : pageToLoad, targetSceneToLoad);
-    if (PlayFabAuthManager::Instance()->UserData->totalMatchPlayed() <= 0) GlobalGameManager::Instance()->TakeFirstTeam();
+    if (PlayFabAuthManager::Instance()->UserData->totalMatchPlayed() <= 0)
+        GlobalGameManager::Instance()->TakeFirstTeam();
 }
 
 void SplashPage::RestartApp() {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "support/TemporaryFolder.h"
+
+namespace vandoria {
+
+/// A test that plays the real game, on a fresh profile, and fails if an exception reaches the engine.
+class JourneyTest : public testing::Test {
+protected:
+    JourneyTest();
+    void TearDown() override;
+
+    /// Starts the game with `options`, quitting it first if it is running.
+    void Launch();
+    /// Launches, and waits until the session has the player's data.
+    void LogIn();
+    /// Launches as a player who has a name and an age and has finished the tutorial and the hero path.
+    void LaunchAsVeteran(const std::string& name = "Robin");
+
+    /// Writes NAME.png into the folder that VANDORIA_SHOTS names, when that is set, once the screen has settled.
+    /// VANDORIA_SHOTS_SIZE, such as 1024x768, gives every journey that window.
+    void Shoot(const std::string& name);
+
+    TemporaryFolder profile;
+    GameOptions options;
+    std::optional<Driver> driver;
+
+private:
+    int exceptionsBefore = ReportedExceptions();
+};
+
+}  // namespace vandoria
