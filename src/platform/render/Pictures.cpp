@@ -1,6 +1,7 @@
 #include "platform/render/Pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -70,6 +71,20 @@ Texture RasteriseSvg(std::string_view svg, int width) {
                           SDL_FreeSurface);
     if (!surface) throw std::runtime_error(std::string("an SVG picture could not be drawn: ") + SDL_GetError());
     return ToTexture(*surface);
+}
+
+float RoundUpInSteps(float size, float stepsPerDoubling) {
+    return std::exp2(std::ceil(std::log2(size) * stepsPerDoubling) / stepsPerDoubling);
+}
+
+void Premultiply(Texture& picture) {
+    std::vector<uint8_t>& pixels = picture.pixels;
+    pixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        const int alpha = pixels[i + 3];
+        if (alpha == 255) continue;
+        for (size_t channel = i; channel < i + 3; ++channel) pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+    }
 }
 
 std::string EncodePng(const Texture& picture) {

@@ -17,6 +17,12 @@ TexturePtr DecodePicture(std::string_view bytes);
 /// Draws one of our own SVG documents `width` pixels wide, in its own proportions. Throws when it cannot be read.
 Texture RasteriseSvg(std::string_view svg, int width);
 
+/// The next of a series of sizes that doubles every `stepsPerDoubling`.
+float RoundUpInSteps(float size, float stepsPerDoubling);
+
+/// Multiplies each colour by its alpha, as the passes blend.
+void Premultiply(Texture& picture);
+
 /// The bytes of a PNG file.
 std::string EncodePng(const Texture& picture);
 /// Throws when the file cannot be written.

@@ -2,6 +2,7 @@
 
 #include "platform/render/Frame.h"
 #include "platform/render/scene/ScenePass.h"
+#include "platform/render/widgets/WidgetPass.h"
 
 namespace vandoria::render {
 namespace {
@@ -20,6 +21,7 @@ void BeginFrame(int width, int height) {
 struct Renderer::Passes {
     TextureCache textures;
     ScenePass scene;
+    WidgetPass widgets;
 };
 
 Renderer::Renderer() : passes(new Passes) {}
@@ -34,6 +36,7 @@ void Renderer::Draw(int width, int height) {
 
     const Frame frame{width, height, passes->textures, statistics};
     passes->scene.Draw(frame);
+    passes->widgets.Draw(frame);
     frame.textures.EndFrame();
 }
 

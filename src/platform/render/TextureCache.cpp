@@ -14,8 +14,8 @@ constexpr float kArtSizesPerDoubling = 2;
 
 /// Art comes in steps of size, so that a picture that grows or shrinks is not drawn anew every frame.
 int ArtWidth(float shownWidth) {
-    const float steps = std::ceil(std::log2(std::max(shownWidth, kSmallestArt)) * kArtSizesPerDoubling);
-    return static_cast<int>(std::min<float>(std::ceil(std::exp2(steps / kArtSizesPerDoubling)), kMaxPictureSide));
+    const float width = RoundUpInSteps(std::max(shownWidth, kSmallestArt), kArtSizesPerDoubling);
+    return static_cast<int>(std::min<float>(std::ceil(width), kMaxPictureSide));
 }
 
 void Store(int width, int height, const uint8_t* pixels) {
@@ -23,14 +23,8 @@ void Store(int width, int height, const uint8_t* pixels) {
 }
 
 void StorePremultiplied(Texture picture) {
-    std::vector<uint8_t>& pixels = picture.pixels;
-    pixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        const int alpha = pixels[i + 3];
-        if (alpha == 255) continue;
-        for (size_t channel = i; channel < i + 3; ++channel) pixels[channel] = (pixels[channel] * alpha + 127) / 255;
-    }
-    Store(picture.width, picture.height, pixels.data());
+    Premultiply(picture);
+    Store(picture.width, picture.height, picture.pixels.data());
 }
 
 void Store(const Texture& picture, int artWidth) {

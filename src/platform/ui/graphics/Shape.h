@@ -21,7 +21,7 @@ struct ShapeStyle {
     /// A light rim along the top, inside the border.
     float topEdge = 0;
     Colour topEdgeColour{1, 1, 1, 0.3f};
-    /// The thickness that shows under the face, within the rectangle.
+    /// The thickness that shows under the face, within the rectangle: a round face needs that much more height.
     float lip = 0;
     Colour lipColour{0, 0, 0, 1};
 
