@@ -12,6 +12,7 @@
 #include "platform/engine/services/Keyboard.h"
 #include "platform/online/backend/BackendClient.h"
 #include "platform/online/http/HttpClient.h"
+#include "platform/render/widgets/Fonts.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/shell/SceneList.h"
 #include "scenes/sounds/GameSoundBank.h"
@@ -81,6 +82,7 @@ struct Game::Parts : Owner {
 };
 
 Game::Game(const GameOptions& options, const GameHost& host) : parts(std::make_unique<Parts>(options, host)) {
+    render::Fonts::Install();
     Resize(options.width, options.height);
     RegisterScenes();
 }

@@ -34,12 +34,13 @@ protected:
 };
 
 TEST_F(WidgetRenderingTest, ShapesHaveCrispEdgesAndObeyGroupsAndMasks) {
-    AddAt({10, 10}, {40, 40}).Add<Shape>(ShapeStyle{.radius = 120,
-                                                    .fill = Rgb(0xFF0000),
-                                                    .border = 24,
-                                                    .borderColour = Rgb(0x00FF00),
-                                                    .lip = 48,
-                                                    .lipColour = Rgb(0x0000FF)});
+    AddAt({10, 10}, {40, 40})
+        .Add<Shape>(ShapeStyle{.radius = 120,
+                               .fill = Rgb(0xFF0000),
+                               .border = 24,
+                               .borderColour = Rgb(0x00FF00),
+                               .lip = 48,
+                               .lipColour = Rgb(0x0000FF)});
     SceneObject& avatar = AddAt({100, 10}, {40, 40});
     avatar.Add<Mask>(kFullyRound);
     avatar.Add<Group>().alpha = 0.2f;
@@ -101,7 +102,7 @@ TEST(FontsTest, KernsAndFallsBackForOtherScripts) {
 
 TEST(FontsTest, MissingFontsAreNamedAndHarmless) {
     const TemporaryFolder folder;
-    const std::string settings = folder.Path() + "/fonts.conf";
+    const std::string settings = folder / "fonts.conf";
     WriteFileAtomically(settings, "<fontconfig><cachedir>" + folder.Path() + "</cachedir></fontconfig>");
     const LogCapture log;
     setenv("FONTCONFIG_FILE", settings.c_str(), true);

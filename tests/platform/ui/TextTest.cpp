@@ -1,8 +1,7 @@
-#include "platform/ui/text/Text.h"
-
 #include "platform/base/Strings.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/text/Paragraph.h"
+#include "platform/ui/text/Text.h"
 
 namespace vandoria {
 namespace {
@@ -32,8 +31,8 @@ TEST_F(TextTest, TagsAreReadAndAnythingElseStands) {
 }
 
 TEST_F(TextTest, SpansNest) {
-    const RichText text = ParseRichText("<color=green>a<size=50%><color=#FF000080><b>b</b></color>é</size></color>d",
-                                        {.capitals = true});
+    const RichText text =
+        ParseRichText("<color=green>a<size=50%><color=#FF000080><b>b</b></color>é</size></color>d", {.capitals = true});
     const std::vector<StyledCharacter>& characters = text.characters;
     ASSERT_EQ(characters.size(), 4u);
     EXPECT_EQ(characters[1].colour, Rgb(0xFF0000, 128 / 255.0f));
@@ -54,7 +53,7 @@ TEST_F(TextTest, WrapsThenShrinksThenCuts) {
         float scale;
     } cases[] = {
         {"one two three", {70, 100}, true, 0, "one two |three", 1},
-        {"one\n\ntwo", {70, 100}, false, 0, "one|two", 1},
+        {"one\n\ntwo", {70, 100}, false, 0, "one||two", 1},
         {"unbreakable", {60, 100}, true, 0, "unbrea|kable", 1},
         {"unbreakable", {60, 100}, true, 10, "unbreakable", 0.54f},
         {"one two three four", {70, 24}, true, 0, "one tw…", 1},

@@ -124,10 +124,11 @@ TEST_F(TouchTest, NestedListsTakeTheDragOfTheirOwnDirection) {
     ScrollView& outer = AddList(canvas, kVertical);
     ScrollView& inner = AddList(outer.content->Object(), kHorizontal);
     inner.GetRect().Stretch();
-    Drag({300, 100}, {200, 110});
-    Drag({300, 100}, {290, 150});
-    EXPECT_LT(inner.content->anchoredPosition.x, -99);
-    EXPECT_NEAR(outer.content->anchoredPosition.y, 40, 0.01f);
+    Drag({300, 100}, {100, 110});
+    Point(Kind::PointerUp, {100, 110});
+    Drag({300, 100}, {290, 300});
+    EXPECT_NEAR(inner.content->anchoredPosition.x, -200, 0.01f) << "the second touch stops its glide";
+    EXPECT_NEAR(outer.content->anchoredPosition.y, 200, 0.01f);
 }
 
 }  // namespace

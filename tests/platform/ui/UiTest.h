@@ -25,7 +25,9 @@ protected:
         return AddRect(parent, std::move(name)).Place(Anchor::kBottomLeft, corner, size).Object();
     }
 
-    void Point(Kind kind, Vec2 point, float wheel = 0) { ui.Handle({kind, point.x, ui.ScreenSize().y - point.y, wheel}); }
+    void Point(Kind kind, Vec2 point, float wheel = 0) {
+        ui.Handle({kind, point.x, ui.ScreenSize().y - point.y, wheel});
+    }
 
     void Tap(Vec2 point) {
         Point(Kind::PointerDown, point);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/widgets/Fonts.h"
 
@@ -61,7 +62,7 @@ Atlas::Atlas() {
 }
 
 const Atlas::Region& Atlas::Glyph(Face face, const GlyphRequest& request) {
-    return Cached(glyphs, {face, request}, [&] { return Add(Fonts::OfEngine().Rasterise(face, request)); });
+    return Cached(glyphs, {face, request}, [&] { return Add(Static<Fonts>().Rasterise(face, request)); });
 }
 
 const Atlas::Region& Atlas::Of(const Corner& corner) {

@@ -39,10 +39,8 @@ Pattern BestMatch(FcConfig* system, const char* name, char32_t character) {
 
 }  // namespace
 
-Fonts& Fonts::OfEngine() {
-    Fonts& fonts = Static<Fonts>();
-    Engine::Current().Provide<FontMetrics>(fonts);
-    return fonts;
+void Fonts::Install() {
+    Engine::Current().Provide<FontMetrics>(Static<Fonts>());
 }
 
 Fonts::Fonts() : system(FcInitLoadConfigAndFonts(), FcConfigDestroy) {

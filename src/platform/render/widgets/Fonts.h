@@ -15,8 +15,8 @@ namespace vandoria::render {
 /// that has it, and another stands in.
 class Fonts final : public FontMetrics {
 public:
-    /// The running engine's, which from the first call on measure its texts. Call it before any text is laid out.
-    static Fonts& OfEngine();
+    /// Lets `Static<Fonts>()` measure the running engine's texts. Call it before any text is laid out.
+    static void Install();
 
     Fonts();
 

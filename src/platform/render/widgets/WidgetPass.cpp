@@ -35,7 +35,7 @@ void WidgetPass::Draw(const Frame& frame) {
     if (frame.width <= 0 || frame.height <= 0 || Canvas::All().empty()) return;
     const Vec2 size(frame.width, frame.height);
     Static<CanvasScreen>().size = size;
-    Fonts::OfEngine();
+    Fonts::Install();
 
     const Arrangement arrangement;
     if (!Collect(arrangement, frame.textures)) {

@@ -13,7 +13,7 @@ struct DropdownStyle {
     ShapeStyle chosen{.radius = 12, .fill = {1, 1, 1, 0.25f}};
     TextStyle text;
     float rowHeight = 80;
-    float maxHeight = 440;
+    float maxHeight = 464;
     float padding = 8;
 };
 

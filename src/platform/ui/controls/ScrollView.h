@@ -33,6 +33,7 @@ public:
     void Arrange(std::span<Rect* const> children, Vec2 size) override;
     bool KeepsAnchors() const override { return true; }
 
+    void OnGrab(const PointerEvent&) override { velocity = 0; }
     bool WantsDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -38,6 +38,8 @@ protected:
 
 class DragHandler : public virtual TouchHandler {
 public:
+    /// A press that may yet become a drag.
+    virtual void OnGrab(const PointerEvent&) {}
     /// Asked once the pointer has moved a little; a refused drag is offered further up.
     virtual bool WantsDrag(const PointerEvent&) { return true; }
     virtual void OnBeginDrag(const PointerEvent&) {}

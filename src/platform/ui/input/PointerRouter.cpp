@@ -57,6 +57,7 @@ void PointerRouter::Press(SceneObject* hit) {
     event.delta = {0, 0};
     origin = hit;
     pressed = Receiver(hit);
+    Tell(Nearest<DragHandler>(hit), &DragHandler::OnGrab, event);
     Tell(pressed, &PointerHandler::OnPointerDown, event);
 }
 
