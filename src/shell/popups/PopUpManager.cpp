@@ -6,8 +6,21 @@
 #include "platform/engine/services/Localizer.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/popups/TeamConsentPopup.h"
+#include "social/connectivity/IG_NetworkServices.h"
 
 namespace vandoria {
+namespace {
+
+bool IsConnectionBack() {
+    return IG_NetworkServices::Instance()->IsInternetActive();
+}
+
+bool IsPingNoLongerAProblem() {
+    const Ref<IG_NetworkServices> network = IG_NetworkServices::Instance();
+    return !network->CanCheckPing || network->GoodPingFound();
+}
+
+}  // namespace
 
 void PopUpManager::PushNewPopUp(const PopUpRequest& inInfos) {
     if (!inInfos || std::ranges::count(PopUpsQueue, inInfos) > 0 || !PresetFor(inInfos->Type)) return;
@@ -65,13 +78,16 @@ void PopUpManager::OnDisable() {
 }
 
 void PopUpManager::OnIsInternetInactive() {
-    PushNewPopUp({PopUpType::CONNECTION_ERROR, Term("CONNECTION ERROR"),
-                  Term("Failed to connect to server. Please check your connection and try again")});
+    PushNewPopUp({PopUpType::CONNECTION_ERROR,
+                  Term("CONNECTION ERROR"),
+                  Term("Failed to connect to server. Please check your connection and try again"),
+                  {.ExitCondition = IsConnectionBack}});
 }
 
 void PopUpManager::OnLowPingCalculated() {
     if (CurrentPopUp) return;
-    PushNewPopUp({PopUpType::LOWPING_ERROR, Term("NETWORK NOT STABLE!")});
+    PushNewPopUp(
+        {PopUpType::LOWPING_ERROR, Term("NETWORK NOT STABLE!"), {}, {.ExitCondition = IsPingNoLongerAProblem}});
 }
 
 void PopUpManager::Test1() {

@@ -16,6 +16,8 @@ struct DeviceInfo {
     /// The game offers video chat and streaming only on a 64-bit ARM processor, which a desktop therefore claims to be.
     std::string processorType = "ARM64 desktop";
     bool is64Bit = sizeof(void*) == 8;
+    /// The phone's store services, without which the audience is not measured.
+    bool hasPlayServices = true;
     std::string model;
     std::string name;
     std::string operatingSystem;
