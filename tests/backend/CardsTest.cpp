@@ -56,5 +56,19 @@ TEST_F(CardsTest, AnAddressThatGivesNoPictureIsAFailure) {
     }
 }
 
+TEST_F(CardsTest, ARandomAvatarIsUploadedAndBecomesThePlayers) {
+    const std::string before = Session().Current->avatarUrl;
+    int generated = 0, loaded = 0;
+    Session().OnRandomAvatarGenerated.Add(Count(generated));
+    Session().GenerateRandomAvatar();
+    Settle();
+    EXPECT_EQ(generated, 1);
+    EXPECT_NE(Session().Current->avatarUrl, before);
+
+    TexturesCacheManager::GetTextureOther(Session().Current->avatarUrl, Count<TexturePtr>(loaded));
+    Settle();
+    EXPECT_EQ(loaded, 1);
+}
+
 }  // namespace
 }  // namespace vandoria

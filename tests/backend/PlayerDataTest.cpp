@@ -1,3 +1,5 @@
+#include "social/requests/FriendUIData.h"
+#include "social/requests/PlayfabCloudRequests.h"
 #include "support/SessionTest.h"
 
 namespace vandoria {
@@ -42,6 +44,24 @@ TEST_F(PlayerDataTest, ThePeriodicReadLeavesConsentAndProgressAlone) {
     RunFor(6);
     EXPECT_TRUE(Session().TeamAuthRequested);
     EXPECT_EQ(Session().level, 2);
+}
+
+TEST_F(PlayerDataTest, AFriendRequestArrivesAndBecomesAFriend) {
+    TestPlayer ann = OtherPlayer("anns-phone");
+    ann.Do(&TestPlayer::Backend::SetDisplayName, "Ann");
+    ann.Script("sendFriendRequest", online::FriendArgument{backend.PlayerId()});
+    EnterScene(kMenuScene);
+    RunFor(11);
+    ASSERT_EQ(Data().FriendRequests.size(), 1u);
+
+    std::optional<std::string> accepted;
+    GameEventsManager::Instance()->OnAcceptedFriendInvitationButtonTap.Add(Keep(accepted));
+    Session().CloudRequests->AcceptFriendRequest(ann.Id());
+    RunFor(6);
+    EXPECT_EQ(accepted, "Ann");
+    EXPECT_TRUE(Data().FriendRequests.empty());
+    ASSERT_EQ(Data().friends.size(), 1u);
+    EXPECT_EQ(Data().friends[0]->DisplayName, "Ann");
 }
 
 TEST_F(PlayerDataTest, EachReadOfTheInvitationsUpdatesTheOpenOnes) {

@@ -2,6 +2,7 @@
 
 #include "shell/loading/ExtSceneManager.h"
 #include "shell/popups/PopUpManager.h"
+#include "social/requests/PlayfabCloudRequests.h"
 
 namespace vandoria {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr std::chrono::seconds kAnswerLimit{60};
 
 PlayFabAuthManager& BuildSession(SceneObject& object) {
+    object.Add<PlayfabCloudRequests>();
     return object.Add<PlayFabAuthManager>();
 }
 

@@ -1,3 +1,4 @@
+#include "backend/leaderboards/LeaderboardsManager.h"
 #include "backend/session/SessionScripts.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
@@ -24,6 +25,7 @@ void PlayFabAuthManager::AddPrestige(int change) {
     const auto added = [this, change, target = currentPrestige + change] {
         currentPrestige = target;
         GameEventsManager::Instance()->OnCurrencyValueChanged(CurrencyType::PRESTIGE, currentPrestige, change);
+        LeaderboardsManager::Instance()->RefreshSingleLeaderboard("prestige");
         Log::Info("User statistics updated");
     };
     UpdateLeaderboards(change, {this, added}, {this, [](const std::string& message) { Log::Error("{}", message); }});

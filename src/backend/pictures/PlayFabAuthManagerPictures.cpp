@@ -1,9 +1,16 @@
+#include "backend/rest/AwsNetworkRequestManager.h"
 #include "backend/session/SessionScripts.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/online/http/HttpClient.h"
 #include "platform/render/Pictures.h"
 
 namespace vandoria {
+namespace {
+
+constexpr int kStockAvatars = 32;
+
+}  // namespace
 
 void PlayFabAuthManager::RetrieveContentPlayfab(const std::string& resourceToLoad, DownloadCallback onSuccess,
                                                 Callback<> onError) {
@@ -24,6 +31,19 @@ void PlayFabAuthManager::DownloadImageFromWeb(const std::string& url, DownloadCa
         onSuccess(picture != nullptr, picture);
     };
     Service<online::HttpClient>().Send({.url = url}, {this, arrived});
+}
+
+void PlayFabAuthManager::GenerateRandomAvatar(TextureCallback success) {
+    const auto loaded = [this, success](TexturePtr picture) {
+        const Callback<> stored{this, [this, success, picture] {
+                                    success(picture);
+                                    OnRandomAvatarGenerated();
+                                }};
+        AwsNetworkRequestManager::Instance()->UploadAvatar(
+            picture, {this, [this, stored](const std::string& url) { UpdateAvatarUrl(url, stored); }});
+    };
+    const int number = Service<Random>().Range(1, kStockAvatars + 1);
+    TexturesCacheManager::GetTexturePlayfab(fmt::format("RandomAvatars/NotReal/{0}.jpg", number), {this, loaded});
 }
 
 void PlayFabAuthManager::UpdateAvatarUrl(const std::string& url, Callback<> success) {

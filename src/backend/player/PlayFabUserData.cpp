@@ -2,6 +2,7 @@
 
 #include "backend/session/PlayFabAuthManager.h"
 #include "platform/base/Strings.h"
+#include "social/requests/PlayfabCloudRequests.h"
 
 namespace vandoria {
 namespace {
@@ -26,6 +27,10 @@ void ReadCounter(const KeyValues& data, const char* key, int& counter) {
 
 PlayFabUserData::PlayFabUserData(PlayFabAuthManager& session, const online::UserDataResult& result) : session(session) {
     SetData(result);
+    if (session.CloudRequests) {
+        session.CloudRequests->onAcceptFriendRequest.Add(this, &PlayFabUserData::OnFriendInvitationAccepted);
+        session.CloudRequests->onRejectFriendRequest.Add(this, &PlayFabUserData::OnFriendInvitationRejected);
+    }
     CurrentMatchInvites = {};
     RejectedMatchInvites = {};
     FriendRequests.clear();
@@ -38,6 +43,7 @@ bool PlayFabUserData::IsEmptyData(std::string_view text) {
 void PlayFabUserData::SetData(const online::UserDataResult& result) {
     ReadProfile(result.data);
     ReadCounters(result.data);
+    ReadFriendRequests(result.data);
     ReadAcceptedInvitation(result.data);
     ReadDeclinedInvitations(result.data);
     ReadReceivedInvitations(result.data);

@@ -1,5 +1,7 @@
 #include "backend/session/PlayFabAuthManager.h"
 
+#include "analytics/CustomEvent.h"
+#include "backend/leaderboards/LeaderboardsManager.h"
 #include "backend/login/DeviceLogin.h"
 #include "backend/login/StoredCustomId.h"
 #include "backend/session/SessionScripts.h"
@@ -7,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "shell/loading/ExtSceneManager.h"
 #include "shell/state/GlobalGameManager.h"
+#include "social/requests/PlayfabCloudRequests.h"
 
 namespace vandoria {
 namespace {
@@ -46,6 +49,7 @@ bool PlayFabAuthManager::IsLoggedIn() {
 void PlayFabAuthManager::OnAwake() {
     promptRegistration = false;
     isPersistent = true;
+    CloudRequests = Object().Get<PlayfabCloudRequests>();
     Run(AwaitForRegistration<ExtSceneManager>(
         [this](ExtSceneManager& scenes) { scenes.onActiveChanged.Add(this, &PlayFabAuthManager::OnSceneChanged); }));
 }
@@ -107,6 +111,7 @@ void PlayFabAuthManager::SetupAfterLogin(const LoginResult& result, Callback<> o
     RequestPhotonToken();
     if (!payload.titleData.empty()) ApplyTitleData(payload);
     GlobalGameManager::Instance()->OnPlayFabDataRetrieved(payload.titleData);
+    LeaderboardsManager::Instance()->InitLeaderboardsDictionary();
     Run(CheckNFTS());
     RefreshUserInventory(onComplete);
     UpdateRecurrentChecks();
@@ -181,6 +186,7 @@ void PlayFabAuthManager::AnonymousLogin(Callback<> success, ErrorCallback) {
 }
 
 void PlayFabAuthManager::OnPlayFabError(const BackendError& error) {
+    SendCustomEvent("PLAYFAB_AUTHMANAGER_ERROR", {{"Error", error.message}});
     Log::Info("[PLAYFAB ERROR] {}", error.message);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/startup/ChangeSceneUtils.h"
 #include "shell/state/GlobalGameManager.h"
+#include "social/requests/PlayfabCloudRequests.h"
 
 namespace vandoria {
 namespace {
@@ -56,6 +57,7 @@ void RegisterManagerTemplates() {
 }
 
 PlayFabAuthManager& BuildSession(SceneObject& object) {
+    object.Add<PlayfabCloudRequests>();
     return object.Add<PlayFabAuthManager>();
 }
 

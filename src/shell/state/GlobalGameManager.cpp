@@ -1,5 +1,6 @@
 #include "shell/state/GlobalGameManager.h"
 
+#include "analytics/ads/LiveAdsManager.h"
 #include "backend/session/PlayFabAuthManager.h"
 #include "platform/base/Files.h"
 #include "platform/base/IndentedJson.h"
@@ -31,6 +32,14 @@ std::map<int, std::vector<int>> ParseTable(std::string_view table) {
     std::map<int, std::vector<int>> rows;
     for (const std::string& row : Split(table, ';')) rows.emplace(static_cast<int>(rows.size()), ParseNumbers(row));
     return rows;
+}
+
+void ChooseAdvertising(const LiveAdsCollection& regions) {
+    try {
+        LiveAdsManager::Instance()->SetCollectionAds(regions);
+    } catch (const std::exception&) {
+        Log::Info("Could not retrieve ads region!");
+    }
 }
 
 void Quit() {
@@ -118,6 +127,9 @@ void GlobalGameManager::ApplyServices(const KeyValues& titleData) {
     }
     if (const std::string* text = FindValue(titleData, "TrophyRoad")) {
         remoteTrophyRoad = FromJson<TrophyRoad>(*text, JsonDialect::Plain);
+    }
+    if (const std::string* text = FindValue(titleData, "AdsRegion")) {
+        ChooseAdvertising(FromJson<LiveAdsCollection>(*text, JsonDialect::Plain));
     }
 }
 
