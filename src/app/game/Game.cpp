@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/services/Keyboard.h"
 #include "platform/online/backend/BackendClient.h"
+#include "platform/online/backend/NetworkNotifier.h"
 #include "platform/online/http/HttpClient.h"
 #include "platform/render/widgets/Fonts.h"
 #include "platform/ui/UiSystem.h"
@@ -41,16 +42,21 @@ std::unique_ptr<server::Services> EmbedServices(const GameOptions& options, cons
 struct Game::Parts : Owner {
     Parts(const GameOptions& given, const GameHost& host) : options(OpenProfile(given)), host(host) {
         engine.Provide<device::AddressOpener>(host.addressOpener);
-        Provide(options.device, credentials, haptics, deepLinks, mixer, http, backend);
+        Provide(options.device, credentials, haptics, deepLinks, mixer, http, backend, network);
         deepLinks.launchLink = options.link;
         Service<Keyboard>().developmentKeys = options.developmentKeys;
         engine.onFrameStart.Add(this, &Parts::DeliverInput);
-        engine.onFrameStart.Add(this, [this] { http.Poll(); });
+        engine.onFrameStart.Add(this, &Parts::PollServices);
     }
 
     template <class... Services>
     void Provide(Services&... services) {
         (engine.Provide<Services>(services), ...);
+    }
+
+    void PollServices() {
+        http.Poll();
+        network.Update(Time::Delta());
     }
 
     void DeliverInput() {
@@ -76,6 +82,7 @@ struct Game::Parts : Owner {
     std::unique_ptr<server::Services> embedded = EmbedServices(options, host);
     online::HttpClient http{options.trustedCertificates};
     online::BackendClient backend{http, embedded ? embedded->Origin() : options.server};
+    online::NetworkNotifier network{[this](Callback<bool> done) { backend.CheckReachable(std::move(done)); }};
 
     Engine engine{host.clock, host.seed, options.profile + "/preferences.json"};
     UiSystem ui;

@@ -1,3 +1,5 @@
+#include "backend/leaderboards/LeaderboardsManager.h"
+#include "backend/rest/AwsNetworkRequestManager.h"
 #include "backend/session/PlayFabAuthManager.h"
 #include "platform/base/TypeName.h"
 #include "scenes/shell/Overlays.h"
@@ -12,6 +14,7 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/startup/ChangeSceneUtils.h"
 #include "shell/state/GlobalGameManager.h"
+#include "social/connectivity/IG_NetworkServices.h"
 #include "social/requests/PlayfabCloudRequests.h"
 
 namespace vandoria {
@@ -58,6 +61,7 @@ void RegisterManagerTemplates() {
 
 PlayFabAuthManager& BuildSession(SceneObject& object) {
     object.Add<PlayfabCloudRequests>();
+    object.Add<PlayfabCloudRequests>();
     return object.Add<PlayFabAuthManager>();
 }
 
@@ -72,6 +76,9 @@ void AddShellManagers(SceneObject& scene) {
 void BuildBootScene(SceneObject& scene) {
     AddShellManagers(scene);
     AddManager<GlobalGameManager>(scene);
+    AddManager<AwsNetworkRequestManager>(scene);
+    AddManager<LeaderboardsManager>(scene);
+    AddManager<IG_NetworkServices>(scene);
 
     const Box screen = Node(scene).Screen("Boot").And<Bootstart>().And<ChangeSceneUtils>();
     screen.Backdrop(Scenery::Stripes);
