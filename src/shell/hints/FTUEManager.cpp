@@ -13,6 +13,8 @@ namespace {
 constexpr float kFadeTime = 0.25f;
 constexpr float kFlightTime = 0.33f;
 constexpr float kPauseBetweenHints = 0.1f;
+/// Below this share of the screen, a hand that points up would hang over the edge.
+constexpr Vec2 kLowTarget(0.2f);
 
 }  // namespace
 
@@ -51,6 +53,9 @@ Tween FTUEManager::FadeTo(Group& part, float alpha) {
 void FTUEManager::LateUpdate() {
     Follow(*glove, gloveTarget);
     Follow(*msgbox, textTarget);
+    if (!gloveTarget) return;
+    const bool fromAbove = gloveTarget->ScreenPosition().y < RectOf(Object()).ScreenArea().At(kLowTarget).y;
+    glove->Object().localScale.y = fromAbove ? -1 : 1;
 }
 
 // They follow their targets rather than hang under them, where a list would clip them or take them along when it goes.
