@@ -47,17 +47,16 @@ private:
     void ListenToTutorial(GameEventsManager& bus);
     void ListenToScreens(GameEventsManager& bus);
     void ListenToMatches(GameEventsManager& bus);
-    void ListenToFriends(GameEventsManager& bus);
     void ListenToProgression(GameEventsManager& bus);
 
     void OnMirrowenOnBoarding();
+    void OnDashBoardPageSetForFirstTime();
     void OnProfileCreatedCompleted();
     void OnUserNameSet();
     void TutorialStartEvent();
     void OnTutorialCompleted();
     void OnTutorialEnd();
     void OnTutorialMatchEnd(int playerScore, int botScore);
-    void OnDashBoardPageSetForFirstTime();
     void OnHeroPathPageShow();
     void OnTrainingBattlePageShow();
     void OnCurrencyValueChanged(CurrencyType type, int amount, int delta);

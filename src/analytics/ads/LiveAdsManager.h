@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/ads/AdClient.h"
 #include "platform/base/Json.h"
 #include "shell/core/VMSingleton.h"
 
@@ -31,8 +32,8 @@ public:
     void SetCollectionAds(const LiveAdsCollection& collectionAds);
 
     /// The advertising client, whose object is switched on at the start.
-    Ref<Component> androidanzu;
-    Ref<Component> iosanzu;
+    Ref<AdClient> androidanzu;
+    Ref<AdClient> iosanzu;
     LiveAdsCollection retrievedCollection;
     LiveAdsRegion currentProvider;
 

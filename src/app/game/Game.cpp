@@ -10,6 +10,8 @@
 #include "platform/device/services/Haptics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/services/Keyboard.h"
+#include "platform/online/analytics/AudienceAnalytics.h"
+#include "platform/online/analytics/ProgressAnalytics.h"
 #include "platform/online/backend/BackendClient.h"
 #include "platform/online/backend/NetworkNotifier.h"
 #include "platform/online/http/HttpClient.h"
@@ -43,6 +45,7 @@ struct Game::Parts : Owner {
     Parts(const GameOptions& given, const GameHost& host) : options(OpenProfile(given)), host(host) {
         engine.Provide<device::AddressOpener>(host.addressOpener);
         Provide(options.device, credentials, haptics, deepLinks, mixer, http, backend, network);
+        Provide(options.analytics, progressAnalytics, audienceAnalytics);
         deepLinks.launchLink = options.link;
         Service<Keyboard>().developmentKeys = options.developmentKeys;
         engine.onFrameStart.Add(this, &Parts::DeliverInput);
@@ -83,6 +86,8 @@ struct Game::Parts : Owner {
     online::HttpClient http{options.trustedCertificates};
     online::BackendClient backend{http, embedded ? embedded->Origin() : options.server};
     online::NetworkNotifier network{[this](Callback<bool> done) { backend.CheckReachable(std::move(done)); }};
+    online::ProgressAnalytics progressAnalytics{{options.profile + "/analytics-progress.jsonl", host.clock}};
+    online::AudienceAnalytics audienceAnalytics{{options.profile + "/analytics-audience.jsonl", host.clock}};
 
     Engine engine{host.clock, host.seed, options.profile + "/preferences.json"};
     UiSystem ui;

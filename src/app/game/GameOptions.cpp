@@ -40,6 +40,7 @@ std::optional<int> GameOptions::Parse(Settings& settings, int argc, const char* 
     settings.Add("link", link, "A link to open the game with");
     settings.Add("development-keys", developmentKeys, "Turns on the keyboard shortcuts that cheat and debug");
     device.DeclareSettings(settings);
+    analytics.DeclareSettings(settings);
 
     if (const auto exitCode = settings.Parse(argc, argv, [this] { return profile + "/settings.ini"; })) return exitCode;
     if (ParseSize(size, width, height)) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "analytics/DevToDevInstance.h"
 #include "platform/device/services/DeviceInfo.h"
 
 namespace vandoria {
@@ -25,6 +26,7 @@ struct GameOptions {
     int width = 1280;
     int height = 720;
     bool developmentKeys = false;
+    AnalyticsKeys analytics;
     device::DeviceInfo device = device::DeviceInfo::Detect();
 };
 

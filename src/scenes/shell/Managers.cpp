@@ -1,3 +1,6 @@
+#include "analytics/DevToDevManager.h"
+#include "analytics/FirebaseManager.h"
+#include "analytics/ads/LiveAdsManager.h"
 #include "backend/leaderboards/LeaderboardsManager.h"
 #include "backend/rest/AwsNetworkRequestManager.h"
 #include "backend/session/PlayFabAuthManager.h"
@@ -49,6 +52,13 @@ void AddManager(SceneObject& scene) {
     }
 }
 
+void AddAdvertising(SceneObject& scene) {
+    SceneObject& object = scene.AddChild("LiveAdsManager");
+    SceneObject& client = object.AddChild("AdClient");
+    client.SetActive(false);
+    object.Add<LiveAdsManager>().androidanzu = client.Add<AdClient>();
+}
+
 }  // namespace
 
 void RegisterManagerTemplates() {
@@ -79,6 +89,9 @@ void BuildBootScene(SceneObject& scene) {
     AddManager<AwsNetworkRequestManager>(scene);
     AddManager<LeaderboardsManager>(scene);
     AddManager<IG_NetworkServices>(scene);
+    AddManager<DevToDevManager>(scene);
+    AddManager<FirebaseManager>(scene);
+    AddAdvertising(scene);
 
     const Box screen = Node(scene).Screen("Boot").And<Bootstart>().And<ChangeSceneUtils>();
     screen.Backdrop(Scenery::Stripes);

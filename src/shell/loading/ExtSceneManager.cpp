@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/ads/AdClient.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "shell/loading/LoadingScreen.h"
@@ -64,6 +65,7 @@ void ExtSceneManager::OnActiveSceneChanged(const Scene& old, const Scene& next) 
     }
     onActiveChanged(old, next);
     onNewSceneIsStadium(IsStadium(next.name));
+    AimAdsThroughMainCamera();
 }
 
 }  // namespace vandoria
