@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+
+#include "platform/lockstep/network/Sequencer.h"
+#include "server/relay/Visitor.h"
+
+namespace vandoria::server {
+
+/// A room, its members and the one match it can hold. It tells its members of every change.
+class RelayRoom {
+public:
+    using RelayError = online::RelayError;
+    using Realm = decltype(Visitor::realm);
+
+    static bool AreValid(const online::RoomOptions& options, const std::string& creator);
+
+    RelayRoom(Realm realm, const online::RoomOptions& options);
+
+    /// A room gives up its name once its match has begun, so that the rematch can take it while a player lingers here.
+    bool IsNamed(const Realm& realm, const std::string& name) const;
+    bool SuitsRandomJoin(const Visitor& visitor, const online::RoomOptions& wanted) const;
+    bool KeepsPlaceFor(const Visitor& visitor, const std::string& name) const;
+    RelayError CheckEntry(const std::string& userId) const;
+
+    void Enter(Visitor& visitor);
+    /// The visitor who still holds that user's place, when the relay has not noticed the drop yet.
+    Visitor* HolderOf(const std::string& userId) const;
+    void Rejoin(Visitor& visitor);
+    void Leave(Visitor& visitor, bool keepPlace);
+
+    RelayError Apply(const Visitor& sender, const online::relay::RoomChange& change);
+    RelayError Apply(const Visitor& sender, online::relay::PlayerChange change);
+    RelayError Apply(const Visitor& sender, online::RoomEvent event);
+    /// A packet counts for its sender's own slot and no other. The first one seats the members.
+    void ReceiveMatchPacket(const Visitor& sender, std::span<const std::uint8_t> packet);
+
+    /// Lets kept places lapse and moves the match on.
+    void Advance(double seconds);
+    /// A member who has fallen too far behind the match to catch up.
+    Visitor* LostVisitor() const;
+    void TellAll(const online::relay::Notice& notice) const;
+
+    bool HasMatch() const { return match.has_value(); }
+    bool IsAbandoned() const { return members.empty(); }
+
+private:
+    struct Member {
+        std::string userId;
+        /// Null while the player is dropped; `kept` then holds what `room` no longer lists.
+        Visitor* visitor = nullptr;
+        online::RoomPlayer kept;
+        double secondsKept = 0;
+        /// Its place in the match, once there is one.
+        int slot = 0;
+    };
+
+    std::optional<std::int32_t> NumberOf(const std::string& userId) const;
+    std::size_t PlacesTaken(std::vector<std::string> userIds) const;
+    void Admit(Visitor& visitor, const online::RoomPlayer& player);
+    void BeginMatch();
+
+    Realm realm;
+    online::Lobby lobby;
+    double playerTtlSeconds;
+    online::Room room;
+    /// By player number.
+    std::map<std::int32_t, Member> members;
+    std::int32_t lastNumber = 0;
+    std::optional<lockstep::Sequencer> match;
+};
+
+}  // namespace vandoria::server

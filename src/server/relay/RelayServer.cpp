@@ -1,0 +1,28 @@
+#include "server/relay/RelayServer.h"
+
+#include <stdexcept>
+
+#include "platform/base/Guard.h"
+#include "server/relay/Switchboard.h"
+
+namespace vandoria::server {
+namespace {
+
+online::relay::UdpAddress Resolve(const std::string& host, int port) {
+    const auto address = online::relay::UdpAddress::Resolve(host, port);
+    if (!address) throw std::runtime_error("the relay needs an IPv4 address, and " + host + " has none");
+    return *address;
+}
+
+}  // namespace
+
+RelayServer::RelayServer(const std::string& host, int port, TokenCheck checkToken)
+    : switchboard(std::make_unique<Switchboard>(Resolve(host, port), std::move(checkToken))),
+      port(switchboard->Port()),
+      thread([this](std::stop_token stop) {
+          while (!stop.stop_requested()) Guard("the relay", [this] { switchboard->Serve(); });
+      }) {}
+
+RelayServer::~RelayServer() = default;
+
+}  // namespace vandoria::server

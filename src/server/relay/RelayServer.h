@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace vandoria::server {
+
+class Switchboard;
+
+/// The user id that a token vouches for, if any. It is called on the relay's thread.
+using TokenCheck = std::function<std::optional<std::string>(const std::string& token)>;
+
+/// The relay: rooms, and the inputs of their matches. It runs on a thread of its own and stores nothing.
+class RelayServer {
+public:
+    /// Port 0 picks one. Throws std::runtime_error when it cannot listen there.
+    RelayServer(const std::string& host, int port, TokenCheck checkToken);
+    /// Every client is told, with the cause `DisconnectByServerLogic`.
+    ~RelayServer();
+
+    int Port() const { return port; }
+
+private:
+    std::unique_ptr<Switchboard> switchboard;
+    int port;
+    std::jthread thread;
+};
+
+}  // namespace vandoria::server

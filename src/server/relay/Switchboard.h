@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <list>
+#include <map>
+
+#include "platform/base/Random.h"
+#include "server/relay/RelayRoom.h"
+#include "server/relay/RelayServer.h"
+
+namespace vandoria::server {
+
+/// Lets visitors in, finds them a room and passes on what they say there. One thread serves every request to its end,
+/// which is what makes join-or-create atomic and gives a room's changes one order.
+class Switchboard {
+public:
+    Switchboard(online::relay::UdpAddress address, TokenCheck checkToken);
+    ~Switchboard();
+
+    int Port() const { return host.Port(); }
+
+    /// Waits a moment for packets, handles them, and moves the rooms on.
+    void Serve();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using RelayError = online::RelayError;
+
+    void Handle(const online::relay::PeerEvent& event);
+    void HandleRequest(Visitor& visitor, std::span<const std::uint8_t> packet);
+    std::optional<std::string> Identify(const online::relay::Hello& hello);
+
+    RelayError Perform(Visitor& visitor, const online::relay::Hello& hello);
+    RelayError Perform(Visitor& visitor, const online::relay::JoinOrCreateRoom& request);
+    RelayError Perform(Visitor& visitor, const online::relay::CreateRoom& request);
+    RelayError Perform(Visitor& visitor, const online::relay::JoinRoom& request);
+    RelayError Perform(Visitor& visitor, const auto& requestToRoom);
+    RelayError Rejoin(Visitor& visitor, const std::string& name);
+    RelayError Enter(Visitor& visitor, RelayRoom& room);
+    RelayRoom* FindRoom(const Visitor& visitor, const std::string& name);
+
+    void CountIn(const Visitor& newcomer, const RelayRoom& room);
+    void LeaveRoom(Visitor& visitor, bool keepPlace);
+    void Dismiss(Visitor& visitor, online::DisconnectCause cause, bool keepPlace = false);
+    void Advance(double seconds);
+
+    online::relay::UdpHost host;
+    TokenCheck checkToken;
+    Random random{Random::FreshSeed()};
+    std::map<online::relay::PeerId, Visitor> visitors;
+    /// The oldest first.
+    std::list<RelayRoom> rooms;
+    std::int32_t playersInRooms = 0;
+    Clock::time_point lastAdvance = Clock::now();
+};
+
+}  // namespace vandoria::server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/online/relay/protocol/Messages.h"
+#include "platform/online/relay/protocol/UdpHost.h"
+
+namespace vandoria::server {
+
+class RelayRoom;
+
+/// One connection to the relay.
+struct Visitor {
+    online::relay::UdpHost& host;
+    online::relay::PeerId peer = 0;
+    double secondsConnected = 0;
+    /// What it may still ask for before it counts as a flood, in bytes.
+    double allowance = 0;
+    /// It has been sent away, and nothing more that it says is heard.
+    bool dismissed = false;
+
+    /// Empty until its Hello has been accepted.
+    std::string userId;
+    std::string nickname;
+    /// Only visitors of one realm meet: the same application version in the same region.
+    std::pair<std::string, std::string> realm;
+    RelayRoom* room = nullptr;
+
+    void Tell(const online::relay::Notice& notice) const;
+};
+
+}  // namespace vandoria::server

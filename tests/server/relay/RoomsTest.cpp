@@ -1,0 +1,178 @@
+#include "server/relay/RelayFixture.h"
+#include "support/LogCapture.h"
+
+namespace vandoria::online {
+namespace {
+
+using testing::ElementsAre;
+using Rooms = RelayFixture;
+
+TEST_F(Rooms, OnlyATokenProvesAUserId) {
+    RelaySettings forged = SettingsOf("ann");
+    for (const char* token : {"", "nonsense", "token:bob"}) {
+        forged.token = token;
+        EXPECT_THAT(Connect(forged).diary, ElementsAre("InvalidAuthentication")) << token;
+    }
+    EXPECT_EQ(Connect("ann").UserId(), "ann");
+    EXPECT_THAT(Connect({.relay = forged.relay}).UserId(), testing::StartsWith("guest-"));
+}
+
+TEST_F(Rooms, PlayersWhoAskAtOnceArePairedOff) {
+    for (int i = 0; i < 10; ++i) Connect("user" + std::to_string(i));
+    for (const auto& client : clients) client->JoinRandomOrCreateRoom(Quick());
+
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(clients, &RelayClient::OtherPlayer); }));
+    EXPECT_EQ(std::ranges::count_if(clients, &RelayClient::IsMasterClient), 5);
+    EXPECT_EQ(Connect("late").PlayersInRooms(), 10);
+}
+
+TEST_F(Rooms, ARandomJoinPassesOverRoomsThatDoNotSuit) {
+    const std::pair<const char*, std::function<void(Witness&, RelaySettings&, RoomOptions&)>> cases[] = {
+        {"version", [](auto&, auto& settings, auto&) { settings.appVersion += "b"; }},
+        {"region", [](auto&, auto& settings, auto&) { settings.fixedRegion = "us"; }},
+        {"lobby", [](auto&, auto&, auto& options) { options.lobby = Lobby::FriendsMatches; }},
+        {"size", [](auto&, auto&, auto& options) { options.maxPlayers = 1; }},
+        {"wants a friend", [](auto&, auto&, auto& options) { options.expectedUsers = {"bob", "cy"}; }},
+        {"hidden", [](auto& host, auto&, auto&) { host.SetRoomVisible(false); }},
+        {"closed", [](auto& host, auto&, auto&) { host.SetRoomOpen(false); }},
+        {"reserved", [](auto& host, auto&, auto&) { host.SetExpectedUsers({"cy"}); }},
+        {"deserted", [](auto& host, auto&, auto&) { host.Disconnect(DisconnectCause::ServerTimeout); }},
+        {"oneself", [](auto&, auto& settings, auto&) { settings.token = "token:" + (settings.userId = "ann"); }},
+    };
+    for (const auto& [name, differ] : cases) {
+        RelaySettings ann = SettingsOf("ann");
+        RelaySettings bob = SettingsOf("bob");
+        ann.appVersion = bob.appVersion = name;
+        RoomOptions options = Quick();
+        Witness& host = Seek(ann, options);
+        differ(host, bob, options);
+        Settle(host);
+        EXPECT_THAT(Seek(bob, options).diary, ElementsAre("created", "joined")) << name;
+    }
+}
+
+TEST_F(Rooms, FriendsMeetByReservationAndAThirdCannotTakeThePlace) {
+    Seek("ann", {.name = "invitation", .lobby = Lobby::FriendsMatches, .expectedUsers = {"ann", "bob"}});
+    Witness& third = Connect("cy");
+    third.JoinRoom("invitation");
+    Settle(third);
+    third.JoinRandomOrCreateRoom({.lobby = Lobby::FriendsMatches, .expectedUsers = {"ann", "bob"}});
+    Settle(third);
+    EXPECT_THAT(third.diary, ElementsAre("refused RoomFull", "refused InvalidRequest"));
+
+    Witness& bob = Seek("bob", {.lobby = Lobby::FriendsMatches, .expectedUsers = {"bob", "ann"}});
+    ASSERT_THAT(bob.diary, ElementsAre("joined"));
+    EXPECT_EQ(bob.OtherPlayer()->nickname, "Nick of ann");
+}
+
+TEST_F(Rooms, ARoomInNoLobbyIsFoundByItsNameAlone) {
+    Witness& ann = Connect("ann");
+    Witness& bob = Connect("bob");
+    bob.JoinRoom("ann-rematch");
+    Settle(bob);
+    ann.CreateRoom({.name = "ann-rematch"});
+    Settle(ann);
+    EXPECT_THAT(Seek("cy", {}).diary, ElementsAre("created", "joined"));
+    bob.CreateRoom({.name = "ann-rematch"});
+    Settle(bob);
+    bob.JoinRoom("ann-rematch");
+    Settle(bob);
+    EXPECT_THAT(bob.diary, ElementsAre("refused RoomNotFound", "refused RoomExists", "joined"));
+}
+
+TEST_F(Rooms, ChangesReachEveryoneInOneOrderWithTheirSender) {
+    Witness& ann = Seek("ann");
+    const Properties roster = {{"IsStreaming", true}, {"gkLevel", 3}, {"map", std::int64_t{1} << 40}, {"Flag", "fr"}};
+    ann.SetPlayerProperties(roster);
+    Settle(ann);
+    Witness& bob = Seek("bob");
+    EXPECT_EQ(bob.OtherPlayer()->properties, roster);
+
+    std::map<Witness*, std::vector<int>> seen;
+    for (Witness* client : {&ann, &bob}) {
+        client->onRoomPropertiesUpdate.Add(client, [&, client](const Properties& changes) {
+            seen[client].push_back(changes.Get<int>("turn").value());
+        });
+        client->onEvent.Add(client, [&, client](const RoomEvent& event) { seen[client].push_back(-event.sender); });
+    }
+    for (int turn = 0; turn < 20; ++turn) (turn % 2 ? ann : bob).SetRoomProperties({{"turn", turn}});
+    bob.RaiseEvent(110);
+
+    ASSERT_TRUE(RunUntil([&] { return seen[&ann].size() == 21 && seen[&bob].size() == 21; }));
+    EXPECT_EQ(seen[&ann], seen[&bob]);
+    EXPECT_THAT(seen[&ann], testing::Contains(-bob.LocalPlayer()->number));
+    EXPECT_EQ(ann.CurrentRoom()->properties, bob.CurrentRoom()->properties);
+}
+
+TEST_F(Rooms, PropertiesCannotGrowWithoutEnd) {
+    const LogCapture log;
+    Witness& ann = Seek("ann");
+    EXPECT_FALSE(ann.SetPlayerProperties({{"huge", std::string(100'000, 'x')}}));
+    for (const char* key : {"a", "b", "c"}) ann.SetPlayerProperties({{key, std::string(20'000, 'x')}});
+    Settle(ann);
+
+    EXPECT_TRUE(log.Has("refused"));
+    EXPECT_EQ(Seek("bob").OtherPlayer()->properties.Entries().size(), 2u);
+}
+
+TEST_F(Rooms, ADroppedPlayerKeepsThePlaceAndOneWhoLeavesFreesIt) {
+    Witness& ann = Seek("ann");
+    Witness& bob = Seek("bob");
+    ann.SetPlayerProperties({{"gkLevel", 3}});
+    ann.Disconnect(DisconnectCause::ServerTimeout);
+    ASSERT_TRUE(RunUntil([&] { return ann.CanRejoin() && bob.IsMasterClient(); }));
+    Witness& third = Connect("cy");
+    third.JoinRoom(bob.CurrentRoom()->name);
+    bob.SetRoomOpen(false);
+    Settle(third);
+    Settle(bob);
+    ASSERT_THAT(third.diary, ElementsAre(testing::StartsWith("refused")));
+
+    ann.ReconnectAndRejoin();
+    Settle(ann);
+    EXPECT_EQ(ann.LocalPlayer()->properties.Get<int>("gkLevel"), 3);
+    ann.Disconnect();
+    bob.SetRoomOpen(true);
+    Settle(ann);
+    Settle(bob);
+    EXPECT_FALSE(ann.CanRejoin());
+    third.JoinRoom(bob.CurrentRoom()->name);
+
+    ASSERT_TRUE(RunUntil([&] { return bob.diary.back() == "cy in"; }));
+    EXPECT_THAT(bob.diary, ElementsAre("joined", "bob master", "ann out", "ann back", "ann out", "cy in"));
+    EXPECT_THAT(ann.diary, testing::IsSupersetOf({"ServerTimeout", "rejoined", "left", "DisconnectByClientLogic"}));
+}
+
+TEST_F(Rooms, APlaceLapsesAfterItsTimeToLive) {
+    Witness& ann = Seek("ann", {.playerTtlMilliseconds = 20});
+    const std::string name = ann.CurrentRoom()->name;
+    ann.Disconnect(DisconnectCause::ServerTimeout);
+    Witness& bob = Connect("bob");
+    ASSERT_TRUE(RunUntil([&] { return !bob.CreateRoom({.name = name}) && bob.InRoom(); }));
+
+    Settle(ann);
+    ann.ReconnectAndRejoin();
+    Settle(ann);
+    EXPECT_EQ(ann.diary.back(), "refused RoomNotFound");
+}
+
+TEST_F(Rooms, AClientLearnsThatTheRelayIsGoneAndMayBeDestroyedByItsListener) {
+    Witness& ann = Seek("ann");
+    auto doomed = std::make_unique<RelayClient>();
+    doomed->Connect(SettingsOf("bob"));
+    doomed->onRegionListReceived.Add(doomed.get(), [&](const auto&) { doomed.reset(); });
+    ASSERT_TRUE(doomed->Wait(kLimit));
+    doomed->Service();
+    EXPECT_FALSE(doomed);
+
+    relay.reset();
+    ASSERT_TRUE(RunUntil([&] { return !ann.IsConnected(); }));
+    EXPECT_EQ(ann.diary.back(), "DisconnectByServerLogic");
+
+    RelaySettings hasty = SettingsOf("ann");
+    hasty.timeout = std::chrono::milliseconds(200);
+    EXPECT_THAT(Connect(hasty).diary, ElementsAre("Unreachable"));
+}
+
+}  // namespace
+}  // namespace vandoria::online
