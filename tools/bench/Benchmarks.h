@@ -9,5 +9,6 @@ using Figures = nlohmann::ordered_json;
 
 Figures MeasureServer();
 Figures MeasureSimulation();
+Figures MeasureRollback();
 
 }  // namespace vandoria::bench

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, Figures (*)()> benchmarks = {
         {"server", MeasureServer},
         {"simulation", MeasureSimulation},
+        {"rollback", MeasureRollback},
     };
 
     CLI::App app("Runs one benchmark and prints its figures as a JSON object.", "vandoria-bench");

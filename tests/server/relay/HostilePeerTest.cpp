@@ -45,8 +45,8 @@ protected:
     /// One of the messages, spoiled now and then. Most stay whole, so that the talk gets somewhere.
     template <class Message>
     lockstep::Bytes AnyOf(const std::vector<Message>& messages) {
-        const lockstep::Bytes packet = Encode(messages[random.Next(0, static_cast<int>(messages.size()))]);
-        return random.Next(0, 4) == 0 ? Mangle(packet, random) : packet;
+        const lockstep::Bytes packet = Encode(messages[random.Integer(0, static_cast<int>(messages.size()))]);
+        return random.Integer(0, 4) == 0 ? Mangle(packet, random) : packet;
     }
 
     lockstep::Random random{1};
@@ -86,14 +86,14 @@ TEST_F(HostilePeer, RandomRequestsLeaveTheRelayServing) {
     };
     for (int round = 0; round < 100; ++round) {
         std::array<RawPeer, 3> peers;
-        for (RawPeer& peer : peers) Dial(peer, "eve" + std::to_string(random.Next(0, 3)));
+        for (RawPeer& peer : peers) Dial(peer, "eve" + std::to_string(random.Integer(0, 3)));
         for (int i = 0; i < 60; ++i) {
-            RawPeer& peer = peers[random.Next(0, 3)];
+            RawPeer& peer = peers[random.Integer(0, 3)];
             if (i > 20 && i % 2 == 0) peer.Say(AnyOf(matchPackets), Channel::Match);
             peer.Say(AnyOf(requests));
             peer.Pump();
         }
-        for (RawPeer& peer : peers) peer.host.AbortAll(static_cast<DisconnectCause>(random.Next(13, 17)));
+        for (RawPeer& peer : peers) peer.host.AbortAll(static_cast<DisconnectCause>(random.Integer(13, 17)));
     }
 
     const RoomOptions friends = {.lobby = Lobby::FriendsMatches, .expectedUsers = {"ann", "bob"}};
@@ -122,7 +122,7 @@ TEST_F(HostilePeer, RandomNoticesLeaveTheClientSound) {
 
         impostor.Say(AnyOf<relay::Notice>({relay::Joined{room, 1}}));
         for (int i = 0; i < 12; ++i) impostor.Say(AnyOf(notices));
-        impostor.host.Close(0, static_cast<DisconnectCause>(random.Next(0, 256)));
+        impostor.host.Close(0, static_cast<DisconnectCause>(random.Integer(0, 256)));
         ASSERT_TRUE(RunUntil([&] {
             impostor.Pump();
             EXPECT_EQ(ann.InRoom(), ann.LocalPlayer() != nullptr);

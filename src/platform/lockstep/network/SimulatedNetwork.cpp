@@ -57,16 +57,16 @@ std::size_t SimulatedNetwork::BusiestWayBytes() const {
 
 void SimulatedNetwork::Post(int slot, Way& way, const Bytes& packet) {
     way.bytes += packet.size() + SendPacer::kHeaderBytes;
-    if (links[slot].cut || random.Next(0, 100) < quality.lossPercent) return;
+    if (links[slot].cut || random.Integer(0, 100) < quality.lossPercent) return;
     way.inFlight.emplace(ArrivalTime(slot), packet);
-    if (random.Next(0, 100) < quality.duplicatePercent) way.inFlight.emplace(ArrivalTime(slot), packet);
+    if (random.Integer(0, 100) < quality.duplicatePercent) way.inFlight.emplace(ArrivalTime(slot), packet);
 }
 
 double SimulatedNetwork::ArrivalTime(int slot) {
     // The links take their spikes in turn.
     const double phase = std::fmod(now + slot * kSpikePeriodSeconds / std::ssize(links), kSpikePeriodSeconds);
     const double heldBack = std::max(quality.spike * kMillisecond - phase, 0.0);
-    return now + heldBack + (quality.delay + random.Next(-quality.jitter, quality.jitter + 1)) * kMillisecond;
+    return now + heldBack + (quality.delay + random.Integer(-quality.jitter, quality.jitter + 1)) * kMillisecond;
 }
 
 std::optional<Bytes> SimulatedNetwork::Take(Way& way) const {

@@ -245,7 +245,7 @@ TEST(NetworkRunner, MangledPacketsHarmNeitherTheSequencerNorTheOtherPlayer) {
         Match match({}, seed);
         Random random(seed);
         const auto mangle = [&](Bytes& packet) {
-            if (random.Next(0, 2)) packet = Mangle(packet, random);
+            if (random.Integer(0, 2)) packet = Mangle(packet, random);
         };
         const bool fromTheStart = seed % 3 == 0;
         if (!fromTheStart) match.Run(1);

@@ -59,16 +59,13 @@ PeerId UdpHost::Connect(UdpAddress address) {
     const ENetAddress remote{address.host, address.port};
     const ENetPeer* peer = enet_host_connect(host, &remote, kChannels, 0);
     if (!peer) throw std::runtime_error("no room for another connection");
-    Configure(peer->incomingPeerID);
+    SetTimeout(peer->incomingPeerID);
     return peer->incomingPeerID;
 }
 
-void UdpHost::Configure(PeerId id) {
-    ENetPeer& peer = host->peers[id];
+void UdpHost::SetTimeout(PeerId peer) {
     const auto limit = static_cast<enet_uint32>(timeout.count());
-    enet_peer_timeout(&peer, 1, limit, limit);
-    // Left alone, ENet answers jitter by dropping unreliable packets. A match paces itself.
-    peer.packetThrottleDeceleration = 0;
+    enet_peer_timeout(&host->peers[peer], 1, limit, limit);
 }
 
 void UdpHost::Send(PeerId peer, Channel channel, std::span<const std::uint8_t> bytes) {
@@ -92,7 +89,9 @@ std::optional<PeerEvent> UdpHost::Poll(std::chrono::milliseconds wait) {
         return PeerEvent{.kind = PeerEvent::Kind::Disconnected, .peer = peer, .cause = CauseOf(event.data)};
     }
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        Configure(peer);
+        SetTimeout(peer);
+        // Left alone, ENet answers jitter by dropping unreliable packets. A match paces itself.
+        event.peer->packetThrottleDeceleration = 0;
         return PeerEvent{.kind = PeerEvent::Kind::Connected, .peer = peer};
     }
     std::vector<std::uint8_t> packet(event.packet->data, event.packet->data + event.packet->dataLength);

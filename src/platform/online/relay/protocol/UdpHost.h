@@ -76,7 +76,7 @@ public:
     void AbortAll(DisconnectCause cause);
 
 private:
-    void Configure(PeerId peer);
+    void SetTimeout(PeerId peer);
 
     _ENetHost* host;
     std::chrono::milliseconds timeout;
