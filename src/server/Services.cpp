@@ -2,10 +2,13 @@
 
 #include <filesystem>
 
+#include "platform/base/Log.h"
+#include "platform/online/wire/Endpoint.h"
 #include "server/Features.h"
 #include "server/api/Api.h"
 #include "server/api/HttpFront.h"
 #include "server/matches/RelayTokens.h"
+#include "server/relay/RelayServer.h"
 
 namespace vandoria::server {
 namespace {
@@ -22,6 +25,19 @@ Vault OpenVault(const std::string& folder) {
     return Vault(folder + kKeyFile);
 }
 
+/// On the port number of the other services when it is free, so that a firewall needs to know only one.
+std::unique_ptr<RelayServer> OpenRelay(const World& world, int preferredPort) {
+    const std::string host = online::Endpoint::Parse(world.options.listen).value().host;
+    for (const int port : {preferredPort, 0}) {
+        try {
+            return std::make_unique<RelayServer>(host, port, std::bind_front(IsRelayToken, std::cref(world)));
+        } catch (const std::runtime_error& error) {
+            if (port == 0) Log::Error("No match can be played: {}", error.what());
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 struct Services::Running {
@@ -33,6 +49,8 @@ struct Services::Running {
                 .random = Random(options.seed)},
           front(options) {
         if (options.publicOrigin.empty()) world.options.publicOrigin = front.Origin();
+        relay = OpenRelay(world, front.Port());
+        if (relay) world.relayPort = relay->Port();
         ServeEverything(api);
         front.Start([this](const Request& request) { return api.Answer(request); });
     }
@@ -41,6 +59,7 @@ struct Services::Running {
     Outages outages;
     Api api{world, outages};
     HttpFront front;
+    std::unique_ptr<RelayServer> relay;
 };
 
 Services::Services(ServiceOptions options) : running(std::make_unique<Running>(options)) {}

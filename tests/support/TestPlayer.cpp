@@ -47,4 +47,9 @@ void TestPlayer::Befriend(TestPlayer& other) {
     other.Script("acceptFriendRequest", FriendArgument{Id()});
 }
 
+online::RelaySettings TestPlayer::RelayAccess() {
+    const online::RelayToken relay = Do(&Backend::GetRelayToken);
+    return {.relay = {relay.host, relay.port}, .token = relay.token, .userId = Id()};
+}
+
 }  // namespace vandoria

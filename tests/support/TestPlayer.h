@@ -7,6 +7,7 @@
 
 #include "platform/online/backend/BackendClient.h"
 #include "platform/online/http/HttpClient.h"
+#include "platform/online/relay/client/RelayClient.h"
 #include "platform/online/wire/ScriptArguments.h"
 #include "platform/online/wire/ScriptReplies.h"
 
@@ -68,6 +69,7 @@ public:
     int Balance(const std::string& currency);
     online::KeyValues UserData();
     void Befriend(TestPlayer& other);
+    online::RelaySettings RelayAccess();
 
     online::HttpClient http;
     Backend backend;

@@ -11,4 +11,7 @@ Figures MeasureServer();
 Figures MeasureSimulation();
 Figures MeasureRollback();
 
+/// Plays many matches at once through one server, in real time, and counts those that never waited and lost no input.
+int CountMatchesHeld();
+
 }  // namespace vandoria::bench

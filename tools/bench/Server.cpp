@@ -45,6 +45,7 @@ double MeasureLogins() {
 Figures MeasureServer() {
     Figures figures;
     figures["logins_per_second"] = std::lround(MeasureLogins());
+    figures["matches_held"] = CountMatchesHeld();
     figures["lost_writes"] = CountLostWrites(kKills, kWritesBeforeKill);
     return figures;
 }

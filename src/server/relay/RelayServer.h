@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -10,8 +9,8 @@ namespace vandoria::server {
 
 class Switchboard;
 
-/// The user id that a token vouches for, if any. It is called on the relay's thread.
-using TokenCheck = std::function<std::optional<std::string>(const std::string& token)>;
+/// Whether the token vouches for that user. It is called on the relay's thread.
+using TokenCheck = std::function<bool(const std::string& userId, const std::string& token)>;
 
 /// The relay: rooms, and the inputs of their matches. It runs on a thread of its own and stores nothing.
 class RelayServer {

@@ -96,8 +96,7 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::Hello& hello) {
 
 std::optional<std::string> Switchboard::Identify(const relay::Hello& hello) {
     if (hello.token.empty() && hello.userId.empty()) return "guest-" + random.Guid();
-    const std::optional<std::string> vouched = checkToken(hello.token);
-    return hello.userId.empty() || vouched == hello.userId ? vouched : std::nullopt;
+    return !hello.userId.empty() && checkToken(hello.userId, hello.token) ? std::optional(hello.userId) : std::nullopt;
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinOrCreateRoom& request) {

@@ -48,6 +48,7 @@ void MatchLink::AddSealed(const SealedPacket& packet, std::size_t index) {
     for (const InputRun& run : packet.runs) tick.push_back(run.inputs[index]);
     PackedInput& own = tick[start->slot];
     own = own == kAsSent && !local.empty() ? local.front() : PackedInput{};
+    missed += own.size == 0;
     if (!local.empty()) local.pop_front();
     ++received;
 }

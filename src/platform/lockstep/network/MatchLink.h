@@ -35,6 +35,8 @@ public:
     /// For a tick that is not sealed yet, up to NewestInput().
     const PackedInput& LocalInput(std::int32_t tick) const { return local[tick - received - 1]; }
 
+    /// How many ticks were sealed without the local input.
+    int MissedTicks() const { return missed; }
     std::int32_t NewestSealed() const { return received; }
     bool HasSealed() const { return !sealed.empty(); }
     /// The oldest one; there must be one.
@@ -66,6 +68,7 @@ private:
     std::deque<SealedTick> sealed;
     std::int32_t heard = 0;
     std::int32_t sent = 0;
+    int missed = 0;
 
     std::vector<std::uint64_t> checksums;
     std::optional<Checkpoint> rivalCheckpoint;

@@ -77,6 +77,8 @@ public:
     bool HasStarted() const { return phase == Phase::Playing; }
     /// Whether the last Advance() held back a tick that was due, for lack of the others' input.
     bool IsStalled() const { return stalled; }
+    /// How many ticks went without the local input, because it came too late.
+    int MissedTicks() const { return link.MissedTicks(); }
 
 private:
     using Input = typename G::Input;

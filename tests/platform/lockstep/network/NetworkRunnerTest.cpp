@@ -170,15 +170,15 @@ TEST(NetworkRunner, ALeaverTurnsNeutralAndARejoinerCatchesUp) {
 
     match.network.SetPresent(1, true);
     match.away.hands = Hands::Busy;
-    match.Run(5);
-    const int missed = match.away.pressesMade - match.away.runner->Predicted().presses[1];
-    match.Run(5);
+    match.Run(2);
+    const int missed = match.away.runner->MissedTicks();
+    match.Run(8);
     match.Settle();
 
     ExpectSameMatch(match, 37);
     EXPECT_EQ(match.homeStalls, 0);
     EXPECT_GE(match.away.resyncs, 1);
-    EXPECT_LE(match.away.pressesMade - match.away.runner->Verified().presses[1], missed) << "its input is still late";
+    EXPECT_EQ(match.away.runner->MissedTicks(), missed) << "its input is still late";
 }
 
 TEST(NetworkRunner, ClocksThatDriftStayTogether) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include <enet/enet.h>
 
@@ -71,9 +72,12 @@ void UdpHost::SetTimeout(PeerId peer) {
 void UdpHost::Send(PeerId peer, Channel channel, std::span<const std::uint8_t> bytes) {
     const auto flags = channel == Channel::Control ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    // ENet holds both directions to one limit, but ours is meant for what strangers send.
+    const std::size_t largestReceived = std::exchange(host->maximumPacketSize, bytes.size());
     if (packet && enet_peer_send(&host->peers[peer], static_cast<enet_uint8>(channel), packet) != 0) {
         enet_packet_destroy(packet);
     }
+    host->maximumPacketSize = largestReceived;
 }
 
 void UdpHost::Flush() {

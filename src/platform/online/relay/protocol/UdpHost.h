@@ -50,6 +50,7 @@ public:
         /// Without an address it only makes connections.
         std::optional<UdpAddress> listen{};
         std::size_t maxPeers = 1;
+        /// Of those it receives.
         std::size_t largestPacket = 0;
         /// A connection that is silent for about this long has ended.
         std::chrono::milliseconds timeout{};

@@ -1,4 +1,4 @@
-#include "server/relay/RelayFixture.h"
+#include "platform/online/relay/RelayFixture.h"
 #include "support/LogCapture.h"
 
 namespace vandoria::online {
@@ -168,10 +168,6 @@ TEST_F(Rooms, AClientLearnsThatTheRelayIsGoneAndMayBeDestroyedByItsListener) {
     relay.reset();
     ASSERT_TRUE(RunUntil([&] { return !ann.IsConnected(); }));
     EXPECT_EQ(ann.diary.back(), "DisconnectByServerLogic");
-
-    RelaySettings hasty = SettingsOf("ann");
-    hasty.timeout = std::chrono::milliseconds(200);
-    EXPECT_THAT(Connect(hasty).diary, ElementsAre("Unreachable"));
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
 #include "platform/online/relay/client/RelayTransport.h"
-#include "server/relay/RelayFixture.h"
+#include "platform/online/relay/RelayFixture.h"
+#include "simulation/practice/PracticePeer.h"
+#include "support/ServerProcess.h"
 #include "support/TallyGame.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestPlayer.h"
 
 namespace vandoria::online {
 namespace {
 
 using lockstep::TallyGame;
 using lockstep::TallyPlayer;
+
+/// Faster than real time, but a runner that waits for the other does not grow old.
+double HastyStep(const auto& runner, int ticks) {
+    const bool isFree = runner.Predicted().tick - runner.Verified().tick < lockstep::kPredictionWindow;
+    return runner.HasStarted() && isFree ? ticks / 60.0 : 0.001;
+}
 
 class RelayedMatch : public RelayFixture {
 protected:
@@ -25,14 +35,9 @@ protected:
         player.runner = MakeRelayRunner<TallyGame>(client, {mark}, player.Callbacks(), {.onDesync = player.Network().onDesync});
     }
 
-    /// Faster than real time, but a runner that waits for the other does not grow old.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& done) {
         return RunUntil([&] {
-            for (TallyPlayer* player : {&home, &away}) {
-                const auto& runner = *player->runner;
-                const bool isFree = runner.Predicted().tick - runner.Verified().tick < lockstep::kPredictionWindow;
-                player->Advance(runner.HasStarted() && isFree ? 1.0 / 60 : 0.001);
-            }
+            for (TallyPlayer* player : {&home, &away}) player->Advance(HastyStep(*player->runner, 1));
             return done();
         });
     }
@@ -73,6 +78,36 @@ TEST_F(RelayedMatch, TheNextRematchMayTakeTheNameWhileAPlayerLingers) {
     again.CreateRoom({.name = "ann-rematch"});
     Settle(again);
     EXPECT_THAT(again.diary, testing::ElementsAre("created", "joined"));
+}
+
+using RealServer = RelayFixture;
+
+TEST_F(RealServer, TwoPlayersPlayAMatchToTheSameChecksumAndNoticeItsDeath) {
+    const TemporaryFolder folder;
+    ServerProcess server(folder.Path());
+    const auto seek = [&](const std::string& device) -> Witness& {
+        RelaySettings settings = TestPlayer(server.Origin(), device).RelayAccess();
+        settings.timeout = std::chrono::seconds(3);
+        return Seek(settings, Quick());
+    };
+    Witness& ann = seek("ann's phone");
+    Witness& bob = seek("bob's phone");
+    sim::PracticePeer home(1, 0, std::make_unique<RelayTransport>(ann));
+    sim::PracticePeer away(2, 1, std::make_unique<RelayTransport>(bob));
+
+    ASSERT_TRUE(RunUntil([&] {
+        for (sim::PracticePeer* peer : {&home, &away}) peer->Advance(HastyStep(peer->runner, 8));
+        return home.IsOver() && away.IsOver();
+    }, 10 * kLimit));
+    EXPECT_TRUE(home.AgreesWith(away));
+    EXPECT_EQ(away.runner.Verified().config.Seed, 1);
+
+    server.Kill();
+    ASSERT_TRUE(RunUntil([&] { return !ann.IsConnected(); }));
+    EXPECT_EQ(ann.diary.back(), "ServerTimeout");
+    ASSERT_TRUE(ann.ReconnectAndRejoin());
+    Settle(ann);
+    EXPECT_EQ(ann.diary.back(), "Unreachable");
 }
 
 }  // namespace

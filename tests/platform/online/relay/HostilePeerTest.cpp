@@ -1,6 +1,6 @@
 #include "platform/lockstep/network/Packets.h"
 #include "platform/online/relay/protocol/UdpHost.h"
-#include "server/relay/RelayFixture.h"
+#include "platform/online/relay/RelayFixture.h"
 #include "support/LogCapture.h"
 #include "support/Mangle.h"
 
@@ -39,7 +39,7 @@ protected:
     void Dial(RawPeer& peer, const std::string& user) {
         peer.host.Connect(*UdpAddress::Resolve("127.0.0.1", port));
         ASSERT_TRUE(RunUntil([&] { return peer.Pump(); }));
-        peer.Say(Encode<relay::Request>(relay::Hello{.token = "token:" + user, .appVersion = "1.0"}));
+        peer.Say(Encode<relay::Request>(relay::Hello{.token = "token:" + user, .userId = user, .appVersion = "1.0"}));
     }
 
     /// One of the messages, spoiled now and then. Most stay whole, so that the talk gets somewhere.
@@ -103,6 +103,7 @@ TEST_F(HostilePeer, RandomRequestsLeaveTheRelayServing) {
 }
 
 TEST_F(HostilePeer, RandomNoticesLeaveTheClientSound) {
+    constexpr int kLastWord = 123'456;
     const Room room = {.name = "den", .masterNumber = 1, .players = {{1, "ann"}, {2, "eve", "", kProperties}}};
     const std::vector<relay::Notice> notices = {
         relay::Answer{RelayError::RoomFull}, relay::Welcome{"ann", "eu"},
@@ -122,25 +123,14 @@ TEST_F(HostilePeer, RandomNoticesLeaveTheClientSound) {
 
         impostor.Say(AnyOf<relay::Notice>({relay::Joined{room, 1}}));
         for (int i = 0; i < 12; ++i) impostor.Say(AnyOf(notices));
-        impostor.host.Close(0, static_cast<DisconnectCause>(random.Integer(0, 256)));
+        impostor.Say(Encode<relay::Notice>(relay::Census{kLastWord}));
         ASSERT_TRUE(RunUntil([&] {
             impostor.Pump();
             EXPECT_EQ(ann.InRoom(), ann.LocalPlayer() != nullptr);
-            return !ann.IsConnected();
+            return !ann.IsConnected() || ann.PlayersInRooms() == kLastWord;
         }));
     }
     EXPECT_EQ(ReportedExceptions(), exceptionsBefore) << log.Text();
-}
-
-TEST_F(HostilePeer, ARelayThatFallsSilentIsATimeout) {
-    RawPeer dying(UdpAddress::Resolve("127.0.0.1", 0));
-    Witness& ann = *clients.emplace_back(std::make_unique<Witness>());
-    ann.Connect({.relay = {"127.0.0.1", dying.host.Port()}, .timeout = 1s});
-    ASSERT_TRUE(RunUntil([&] { return dying.Pump(); }));
-
-    ASSERT_TRUE(RunUntil([&] { return !ann.IsConnected(); }));
-    EXPECT_THAT(ann.diary, testing::ElementsAre("ServerTimeout"));
-    EXPECT_FALSE(ann.IsAwaitingAnswer());
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ protected:
         } while (client.IsAwaitingAnswer() || client.State() == RelayState::Joining);
     }
 
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& done) {
-        for (const auto end = std::chrono::steady_clock::now() + kLimit; std::chrono::steady_clock::now() < end;) {
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = kLimit) {
+        for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
             for (const auto& client : clients) client->Service();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -79,8 +79,8 @@ protected:
     }
 
     std::unique_ptr<server::RelayServer> relay =
-        std::make_unique<server::RelayServer>("127.0.0.1", 0, [](const std::string& token) {
-            return token.starts_with("token:") ? std::optional(token.substr(6)) : std::nullopt;
+        std::make_unique<server::RelayServer>("127.0.0.1", 0, [](const std::string& user, const std::string& token) {
+            return token == "token:" + user;
         });
     int port = relay->Port();
     std::vector<std::unique_ptr<Witness>> clients;
