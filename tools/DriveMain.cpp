@@ -18,6 +18,7 @@ constexpr char kDescription[] =
   tap NAME | tap NAME#2 | tap X Y    touch a control
   drag X Y X Y                       drag from one point to another
   type TEXT | key NAME down|up       use the keyboard
+  autoplay on|off                    let a scripted player work the match's keys
   link URL                           let a link arrive
   focus on|off                       give or take the window's focus
   shot FILE                          write a PNG of the screen

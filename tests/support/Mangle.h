@@ -9,7 +9,9 @@ namespace vandoria {
 
 /// Spoils a packet in one of the ways that reach deep into a parser: a few bytes changed, cut short, or noise.
 inline std::vector<std::uint8_t> Mangle(std::vector<std::uint8_t> packet, lockstep::Random& random) {
-    const auto anyByte = [&] { return static_cast<std::uint8_t>(random.Integer(0, 3) ? random.Integer(0, 256) : 0xff); };
+    const auto anyByte = [&] {
+        return static_cast<std::uint8_t>(random.Integer(0, 3) ? random.Integer(0, 256) : 0xff);
+    };
     const int size = static_cast<int>(packet.size());
     const int way = size == 0 ? 0 : random.Integer(0, 8);
     if (way == 0) {

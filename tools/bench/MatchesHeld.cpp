@@ -23,7 +23,8 @@ constexpr auto kFrame = std::chrono::microseconds(1s) / sim::kTicksPerSecond;
 constexpr int kLeastTicks = (kPlayTime - 1s) / kFrame;
 
 struct Player {
-    Player(const std::string& origin, int match, int slot) : peer(match, slot, std::make_unique<online::RelayTransport>(client)) {
+    Player(const std::string& origin, int match, int slot)
+        : peer(match, slot, std::make_unique<online::RelayTransport>(client)) {
         client.Connect(TestPlayer(origin, fmt::format("device {} {}", match, slot)).RelayAccess());
         Settle();
         client.JoinRandomOrCreateRoom({.lobby = online::Lobby::RandomMatches});

@@ -72,6 +72,7 @@ void Act(Driver& driver, const std::string& command, std::string rest) {
     if (command == "key") return Key(driver, rest);
     if (command == "link") return driver.OpenLink(rest);
     if (command == "focus") return driver.SetFocus(Either(rest, "on", "off"));
+    if (command == "autoplay") return driver.SetAutoplay(Either(rest, "on", "off"));
     if (command == "shot") return driver.Shoot(rest);
     throw std::runtime_error("there is no command " + command);
 }

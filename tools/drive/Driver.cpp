@@ -65,20 +65,27 @@ Driver::Driver(const GameOptions& options, Clock clock, uint64_t seed, const std
     : options(options),
       clock(clock),
       game(options, {clock == Clock::Real ? WallClock::System() : simulatedTime, opener, seed}) {
-    if (clock == Clock::Real) soundOutput = audio::AudioOutput::OpenSilent(Service<audio::Mixer>());
+    if (clock == Clock::Real) UseRealClock();
     start ? start() : Service<Scenes>().LoadNow(kBootScene);
 }
 
 Driver::~Driver() = default;
 
+void Driver::UseRealClock() {
+    clock = Clock::Real;
+    soundOutput = audio::AudioOutput::OpenSilent(Service<audio::Mixer>());
+}
+
 void Driver::RunFrame() {
     if (game.WantsToQuit()) throw std::runtime_error("the game has quit");
-    if (clock == Clock::Real) return game.RunFrame(pacer.AwaitNextFrame());
-
-    game.AwaitReplies();
-    simulatedTime.Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds)));
-    Service<audio::Mixer>().Advance(kFrameSeconds);
-    game.RunFrame(kFrameSeconds);
+    autoplayer.Play(game);
+    const float seconds = clock == Clock::Real ? pacer.AwaitNextFrame() : kFrameSeconds;
+    if (clock == Clock::Simulated) {
+        game.AwaitReplies();
+        Service<audio::Mixer>().Advance(seconds);
+    }
+    simulatedTime.Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(seconds)));
+    game.RunFrame(seconds);
 }
 
 void Driver::Run(double seconds) {

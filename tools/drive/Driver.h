@@ -8,6 +8,7 @@
 
 #include "app/game/FramePacer.h"
 #include "app/game/Game.h"
+#include "drive/Autoplayer.h"
 #include "platform/device/services/AddressOpener.h"
 #include "platform/ui/UiSystem.h"
 
@@ -36,6 +37,9 @@ public:
            const std::function<void()>& start = {});
     ~Driver();
 
+    /// From here on. The date goes on from where the simulated clock has taken it.
+    void UseRealClock();
+
     void RunFrame();
     void Run(double seconds);
     /// Fails after 300 seconds of the game's time; `what` names the condition in that message.
@@ -59,6 +63,7 @@ public:
     void Key(const std::string& name, bool down);
     void OpenLink(const std::string& url);
     void SetFocus(bool focused);
+    void SetAutoplay(bool on) { autoplayer.isOn = on; }
 
     void Shoot(const std::string& pngPath);
 
@@ -72,9 +77,10 @@ private:
     void Send(InputEvent event);
 
     const GameOptions options;
-    const Clock clock;
+    Clock clock;
     ManualClock simulatedTime{WallClock::System().Now()};
     FramePacer pacer;
+    Autoplayer autoplayer;
     device::RecordingAddressOpener opener;
     Game game;
     /// The last goes first: a sound output or a renderer must not outlive the game.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "match/connection/PunManager.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Log.h"
 #include "platform/device/services/AddressOpener.h"
@@ -121,6 +122,7 @@ void Game::AwaitReplies() {
     // Longer than any request may take, so it is always the request that gives up.
     constexpr std::chrono::minutes kLimit(2);
     if (parts->http.InFlight() > 0) parts->http.Wait(kLimit);
+    if (const auto match = PunManager::IfExists(); match && match->Client) match->Client->Wait(kLimit);
 }
 
 server::Services* Game::EmbeddedServices() {

@@ -1,5 +1,6 @@
 #include "backend/player/PlayFabUserData.h"
 #include "backend/session/PlayFabAuthManager.h"
+#include "match/connection/MatchStarters.h"
 #include "platform/base/Strings.h"
 #include "shell/core/GameEventsManager.h"
 #include "social/requests/FriendUIData.h"
@@ -67,6 +68,7 @@ void PlayFabUserData::ReadAcceptedInvitation(const KeyValues& data) {
     if (!accepted) return;
     AcceptedMatchInvite = accepted;
     session.ClearPlayerInvites();
+    MatchStarters::PlayFriend(accepted->friendID, accepted->roomID);
     CurrentMatchInvites = {};
     RejectedMatchInvites = {};
 }

@@ -66,6 +66,8 @@ Vec2 UiSystem::ScreenSize() const {
 
 bool UiSystem::Handle(const InputEvent& event) {
     using Kind = InputEvent::Kind;
+    pointerDown = event.kind == Kind::PointerDown ||
+                  (pointerDown && event.kind != Kind::PointerUp && event.kind != Kind::FocusLost);
     switch (event.kind) {
         case Kind::PointerMove: MovePointer(event); break;
         case Kind::PointerDown:

@@ -31,6 +31,8 @@ public:
     /// On the screen, Y up.
     Vec2 PointerPosition() const { return pointer.Position(); }
 
+    bool IsPointerDown() const { return pointerDown; }
+
     /// True when it went into a text entry, so that the game should not take it for a key of its own.
     bool Handle(const InputEvent& event);
 
@@ -48,6 +50,7 @@ private:
 
     PointerRouter pointer;
     bool pointerMoved = false;
+    bool pointerDown = false;
 };
 
 }  // namespace vandoria

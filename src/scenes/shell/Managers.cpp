@@ -4,7 +4,10 @@
 #include "backend/leaderboards/LeaderboardsManager.h"
 #include "backend/rest/AwsNetworkRequestManager.h"
 #include "backend/session/PlayFabAuthManager.h"
+#include "match/connection/PunManager.h"
+#include "match/runner/CustomCallbacks.h"
 #include "platform/base/TypeName.h"
+#include "scenes/match/MatchScenes.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/PopUps.h"
 #include "scenes/shell/ShellScenes.h"
@@ -17,6 +20,7 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/startup/ChangeSceneUtils.h"
 #include "shell/state/GlobalGameManager.h"
+#include "simulation/map/Assets.h"
 #include "social/connectivity/IG_NetworkServices.h"
 #include "social/requests/PlayfabCloudRequests.h"
 
@@ -26,7 +30,7 @@ namespace {
 void BuildSceneManager(SceneObject& object) {
     ExtSceneManager& manager = object.Add<ExtSceneManager>();
     manager.loadingScreen = AddLoadingScreen(object);
-    manager.stadiumScenes = {"CityStadium_Tutorial_Game", "CityStadium_Game", "BeachStadium_Game", "NightStadium_Game"};
+    for (const sim::MapAsset& map : sim::Maps().All()) manager.stadiumScenes.emplace_back(map.scene);
 }
 
 void BuildSoundManager(SceneObject& object) {
@@ -66,6 +70,7 @@ void RegisterManagerTemplates() {
     templates.Register("Managers/ExtSceneManager", BuildSceneManager);
     templates.Register("Managers/GlobalGameManager", BuildGlobalGameManager);
     templates.Register("Managers/PopUpManager", BuildPopUpManager);
+    templates.Register("Managers/PunManager", BuildMatchManager);
     templates.Register("Managers/SoundManager", BuildSoundManager);
 }
 
@@ -92,6 +97,8 @@ void BuildBootScene(SceneObject& scene) {
     AddManager<DevToDevManager>(scene);
     AddManager<FirebaseManager>(scene);
     AddAdvertising(scene);
+    AddManager<PunManager>(scene);
+    AddManager<CustomCallbacks>(scene);
 
     const Box screen = Node(scene).Screen("Boot").And<Bootstart>().And<ChangeSceneUtils>();
     screen.Backdrop(Scenery::Stripes);

@@ -1,4 +1,5 @@
 #include "scenes/kit/PageBuilder.h"
+#include "scenes/match/MatchScenes.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/Settings.h"
 #include "scenes/shell/ShellScenes.h"
@@ -20,6 +21,7 @@ void BuildMenuScene(SceneObject& scene) {
     const Node pages = AddPageContainer(scene);
     BuildStartPage(pages);
     BuildSettingsPage(pages);
+    BuildWaitMatchPage(pages);
 
     AddHints(scene);
     AddNotice(scene);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Scenes.h"
+#include "scenes/match/MatchScenes.h"
 #include "scenes/shell/ShellScenes.h"
 
 namespace vandoria {
@@ -13,6 +14,7 @@ void RegisterScenes() {
     Scenes& scenes = Service<Scenes>();
     scenes.Register("SplashScene", BuildSplashScene);
     scenes.Register("MenuEnterMatch", BuildMenuScene);
+    RegisterStadiumScenes();
     scenes.Register(kBootScene, BuildBootScene);
 }
 

@@ -143,7 +143,8 @@ RelayError Switchboard::Rejoin(Visitor& visitor, const std::string& name) {
     const auto keepsPlace = [&](const RelayRoom& room) { return room.KeepsPlaceFor(visitor, name); };
     const auto room = std::find_if(rooms.rbegin(), rooms.rend(), keepsPlace);
     if (room == rooms.rend()) return RelayError::RoomNotFound;
-    if (Visitor* stale = room->HolderOf(visitor.userId)) Dismiss(*stale, DisconnectCause::DisconnectByServerLogic, true);
+    if (Visitor* stale = room->HolderOf(visitor.userId))
+        Dismiss(*stale, DisconnectCause::DisconnectByServerLogic, true);
     CountIn(visitor, *room);
     room->Rejoin(visitor);
     return RelayError::None;

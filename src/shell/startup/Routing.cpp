@@ -1,6 +1,7 @@
 #include "shell/startup/Routing.h"
 
 #include "backend/session/PlayFabAuthManager.h"
+#include "match/connection/MatchStarters.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/pages/Page.h"
 
@@ -20,6 +21,7 @@ void Routing::ShowNextPage(Page& from, const std::string& displayName) {
         return from.ShowPage("ProfileCreationPage");
     }
     if (session->UserData->AgeAtOnBoarding == 0) return from.ShowPage("AgeCheckPage");
+    if (!session->UserData->TutorialCompleted && session->level <= 0) return MatchStarters::PlayTutorial();
     if (session->level > 0) return from.ShowPage("DashboardPage");
     if (std::exchange(session->promptRegistration, false)) return from.ShowPage("MirrowenLoginPage");
     bus->OnTrainingBattlePage();

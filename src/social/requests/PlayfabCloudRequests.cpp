@@ -3,6 +3,7 @@
 #include "analytics/CustomEvent.h"
 #include "backend/cloud/CloudScriptFunctionsHelper.h"
 #include "backend/session/PlayFabAuthManager.h"
+#include "match/connection/PunManager.h"
 #include "platform/base/Random.h"
 #include "platform/online/backend/BackendClient.h"
 
@@ -35,8 +36,9 @@ void PlayfabCloudRequests::SendGameMatchRequest(const std::string& friendPlayFab
 
 void PlayfabCloudRequests::AcceptMatchRequest(const std::string& friendPlayFabID, const std::string& matchID) {
     const GameMatchInvite invite{.friendID = friendPlayFabID, .roomID = RoomFor(matchID), .matchID = matchID};
-    const auto onResult = [this](const online::ScriptResult& result) {
+    const auto onResult = [this, friendPlayFabID](const online::ScriptResult& result) {
         const auto reply = TryFromJson<online::DefaultCloudResponse>(result.functionResult, JsonDialect::Plain);
+        PunManager::Instance()->expectedOther = friendPlayFabID;
         onMatchAccepted(reply && reply->success);
     };
     MakeRequest("acceptInviteToPlayRequest", ToJson(invite), {this, onResult});

@@ -45,9 +45,9 @@ struct Match {
 
     static void Seat(TallyPlayer& player, int slot, std::unique_ptr<Transport> transport) {
         player.record = {static_cast<std::uint8_t>(11 + slot)};
-        player.runner = std::make_unique<NetworkRunner<TallyGame>>(TallyGame::Config{100 + slot}, Seating{2, slot},
-                                                                   std::move(transport), player.Callbacks(),
-                                                                   player.Network());
+        player.runner =
+            std::make_unique<NetworkRunner<TallyGame>>(TallyGame::Config{100 + slot}, Seating{2, slot},
+                                                       std::move(transport), player.Callbacks(), player.Network());
     }
 
     void Run(double seconds) {
@@ -210,7 +210,10 @@ TEST(NetworkRunner, FailsRatherThanFreezes) {
         const char* reason;
     } cases[] = {
         {[](Match& match) { match.awaySpeed = 0; }, "did not load"},
-        {[](Match& match) { match.away.record = {1, 2, 3}; }, "record is malformed"},
+        {[](Match& match) {
+             match.away.record = {1, 2, 3};
+         },
+         "record is malformed"},
         {[](Match& match) {
              match.network.Connect(0)->Send(Encode<RunnerPacket>(ReadyPacket{Encode(TallyGame::Config{-1}), {1}}));
              match.network.Advance(1);

@@ -1,6 +1,6 @@
 #include "platform/lockstep/network/Packets.h"
-#include "platform/online/relay/protocol/UdpHost.h"
 #include "platform/online/relay/RelayFixture.h"
+#include "platform/online/relay/protocol/UdpHost.h"
 #include "support/LogCapture.h"
 #include "support/Mangle.h"
 
@@ -106,11 +106,16 @@ TEST_F(HostilePeer, RandomNoticesLeaveTheClientSound) {
     constexpr int kLastWord = 123'456;
     const Room room = {.name = "den", .masterNumber = 1, .players = {{1, "ann"}, {2, "eve", "", kProperties}}};
     const std::vector<relay::Notice> notices = {
-        relay::Answer{RelayError::RoomFull}, relay::Welcome{"ann", "eu"},
-        relay::Census{-1},                   relay::PlayerEntered{{1, "twin"}},
-        relay::PlayerEntered{{3, "cy"}},     relay::PlayerLeft{1, 9},
-        relay::PlayerLeft{2, 3},             relay::RoomChange{.properties = kProperties},
-        relay::PlayerChange{2, kProperties}, RoomEvent{110, 9, kProperties},
+        relay::Answer{RelayError::RoomFull},
+        relay::Welcome{"ann", "eu"},
+        relay::Census{-1},
+        relay::PlayerEntered{{1, "twin"}},
+        relay::PlayerEntered{{3, "cy"}},
+        relay::PlayerLeft{1, 9},
+        relay::PlayerLeft{2, 3},
+        relay::RoomChange{.properties = kProperties},
+        relay::PlayerChange{2, kProperties},
+        RoomEvent{110, 9, kProperties},
     };
     for (int round = 0; round < 100; ++round) {
         RawPeer impostor(UdpAddress::Resolve("127.0.0.1", 0));

@@ -1,5 +1,5 @@
-#include "platform/online/relay/client/RelayTransport.h"
 #include "platform/online/relay/RelayFixture.h"
+#include "platform/online/relay/client/RelayTransport.h"
 #include "simulation/practice/PracticePeer.h"
 #include "support/ServerProcess.h"
 #include "support/TallyGame.h"
@@ -32,7 +32,8 @@ protected:
 
     static void Seat(TallyPlayer& player, RelayClient& client, std::uint8_t mark) {
         player.record = {mark};
-        player.runner = MakeRelayRunner<TallyGame>(client, {mark}, player.Callbacks(), {.onDesync = player.Network().onDesync});
+        player.runner =
+            MakeRelayRunner<TallyGame>(client, {mark}, player.Callbacks(), {.onDesync = player.Network().onDesync});
     }
 
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& done) {
@@ -95,10 +96,12 @@ TEST_F(RealServer, TwoPlayersPlayAMatchToTheSameChecksumAndNoticeItsDeath) {
     sim::PracticePeer home(1, 0, std::make_unique<RelayTransport>(ann));
     sim::PracticePeer away(2, 1, std::make_unique<RelayTransport>(bob));
 
-    ASSERT_TRUE(RunUntil([&] {
-        for (sim::PracticePeer* peer : {&home, &away}) peer->Advance(HastyStep(peer->runner, 8));
-        return home.IsOver() && away.IsOver();
-    }, 10 * kLimit));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (sim::PracticePeer* peer : {&home, &away}) peer->Advance(HastyStep(peer->runner, 8));
+            return home.IsOver() && away.IsOver();
+        },
+        10 * kLimit));
     EXPECT_TRUE(home.AgreesWith(away));
     EXPECT_EQ(away.runner.Verified().config.Seed, 1);
 

@@ -78,10 +78,8 @@ protected:
         return false;
     }
 
-    std::unique_ptr<server::RelayServer> relay =
-        std::make_unique<server::RelayServer>("127.0.0.1", 0, [](const std::string& user, const std::string& token) {
-            return token == "token:" + user;
-        });
+    std::unique_ptr<server::RelayServer> relay = std::make_unique<server::RelayServer>(
+        "127.0.0.1", 0, [](const std::string& user, const std::string& token) { return token == "token:" + user; });
     int port = relay->Port();
     std::vector<std::unique_ptr<Witness>> clients;
 };

@@ -32,7 +32,10 @@ TEST_F(Rooms, ARandomJoinPassesOverRoomsThatDoNotSuit) {
         {"region", [](auto&, auto& settings, auto&) { settings.fixedRegion = "us"; }},
         {"lobby", [](auto&, auto&, auto& options) { options.lobby = Lobby::FriendsMatches; }},
         {"size", [](auto&, auto&, auto& options) { options.maxPlayers = 1; }},
-        {"wants a friend", [](auto&, auto&, auto& options) { options.expectedUsers = {"bob", "cy"}; }},
+        {"wants a friend",
+         [](auto&, auto&, auto& options) {
+             options.expectedUsers = {"bob", "cy"};
+         }},
         {"hidden", [](auto& host, auto&, auto&) { host.SetRoomVisible(false); }},
         {"closed", [](auto& host, auto&, auto&) { host.SetRoomOpen(false); }},
         {"reserved", [](auto& host, auto&, auto&) { host.SetExpectedUsers({"cy"}); }},

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backend/cards/TeamInfo.h"
+#include "platform/engine/time/Tween.h"
+#include "shell/pages/Page.h"
+
+namespace vandoria {
+
+class Image;
+class PlayerPicture;
+class Rect;
+class Text;
+struct BotData;
+
+/// The two sides face each other while the room fills and counts down.
+class WaitMatchPage : public Page {
+public:
+    struct Side {
+        /// They slide in together from their edge of the screen.
+        Ref<Rect> panel;
+        Ref<Rect> background;
+        Ref<SceneObject> stripes;
+        Ref<Text> nickname;
+        Ref<Text> squad;
+        Ref<Image> squadFlag;
+        Ref<PlayerPicture> picture;
+    };
+
+    void Show() override;
+    void Hide() override;
+    /// Gives up the match.
+    void ShowPreviousPage() override;
+
+    Side local;
+    Side remote;
+    /// Shown in the opponent's place until there is one.
+    Ref<SceneObject> searching;
+    Ref<Rect> flashEffect;
+    Ref<SceneObject> VSContainerObj;
+    Ref<Text> waitingMessage;
+    Ref<SceneObject> backGameObj;
+    float backGameObjApparitionDelay = 10;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ChosenBot(const BotData& bot);
+    void OnPlayerUpdate(const std::string& playfabid, const std::string& player, const std::string& teamId,
+                        bool isLocal);
+    void OnLobbyUpdate(const std::string& text);
+    void ShowOpponent(const std::string& nickname);
+    void ClearOpponent();
+    static void ShowTeam(const Side& side, const TeamPtr& team);
+
+    void PlayEntrance();
+    void Flash();
+
+    Tween backControl;
+    Tween entrance;
+    std::string shownOpponent;
+};
+
+}  // namespace vandoria

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenes/kit/Piece.h"
+
+// What the screens that set two sides against each other have in common.
+namespace vandoria {
+
+class PlayerPicture;
+
+/// The local side is blue and on the left, the other red and on the right.
+constexpr Colour SideColour(bool isLocal) {
+    return isLocal ? Rgb(0x1FA9F0) : Theme::kAlarm;
+}
+
+/// That side's half of the screen, in its colour.
+Piece<Shape> AddSideGround(const Node& screen, bool isLocal);
+Piece<PlayerPicture> AddPlayerPicture(const Node& parent, float size, Colour ring = kWhite);
+Box AddVersusEmblem(const Node& screen);
+
+}  // namespace vandoria

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include <sys/types.h>
+
+#include "journeys/JourneyTest.h"
+#include "support/ServerProcess.h"
+
+namespace vandoria {
+
+/// A journey on a `vandoria-server` of its own, where a second player can join from another process.
+class OnlineJourneyTest : public JourneyTest {
+protected:
+    OnlineJourneyTest() { options.server = server.Origin(); }
+    void TearDown() override;
+
+    /// Runs `play` in a copy of this process, on a profile of its own. Call it before launching the game here.
+    /// The test fails if that does, unless it was killed.
+    void StartOtherPlayer(const std::function<void()>& play);
+    void KillOtherPlayer();
+
+    /// Brings a veteran to the menu on the real clock, with matches of that many seconds.
+    void Arrive(const std::string& name, int matchSeconds);
+
+    /// Leaves a note for the other process, and waits for one, with the game running meanwhile.
+    void Tell(const std::string& topic, const std::string& text = {});
+    std::string Hear(const std::string& topic);
+
+    TemporaryFolder shared;
+    ServerProcess server{shared / "server"};
+
+private:
+    pid_t other = 0;
+};
+
+}  // namespace vandoria

@@ -1,0 +1,12 @@
+// The OpenGL driver never frees some of its memory. It is kept loaded, so that the leak check can tell it from ours.
+#ifdef __SANITIZE_ADDRESS__
+
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n";
+}
+
+#endif
