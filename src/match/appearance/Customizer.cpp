@@ -2,6 +2,7 @@
 
 #include "match/appearance/BodyMesh.h"
 #include "match/appearance/PropMesh.h"
+#include "match/connection/PunManager.h"
 #include "platform/base/IndentedJson.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -27,7 +28,10 @@ int UniformOf(const TeamInfo& team, bool home, bool keeper) {
 
 std::string UniformsAsJson(const TeamInfo& team) {
     return ToPlainJson(std::map<std::string, int>{{"teamID", team.teamID},
- {"teamuniformID", team.teamuniformID}, {"teamuniform2ID", team.teamuniform2ID}, {"teamKeeperID", team.teamKeeperID}, {"teamKeeper2ID", team.teamKeeper2ID}});
+                                                  {"teamuniformID", team.teamuniformID},
+                                                  {"teamuniform2ID", team.teamuniform2ID},
+                                                  {"teamKeeperID", team.teamKeeperID},
+                                                  {"teamKeeper2ID", team.teamKeeper2ID}});
 }
 
 /// False, with the socket left as it was, when the prop has no such material.
@@ -114,6 +118,7 @@ void Customizer::ChooseUniform() {
         if (!useOriginals) uniform = UniformOf(*selected, true, iskeeper);
         return;
     }
+    if (!PunManager::Exist()) return;
     const TeamInfo& team = isLocal || !game->opponentTeam ? *selected : *game->opponentTeam;
     Log::Info("[customization] team{}", UniformsAsJson(team));
     uniform = UniformOf(team, isHome, iskeeper);

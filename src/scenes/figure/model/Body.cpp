@@ -13,9 +13,12 @@ constexpr float kArmX = kJointPlaces[kShoulder].position.x;
 constexpr float kLegX = kJointPlaces[kThigh].position.x;
 
 const Sections kShirt{
-    {{0, 1.125f, 0}, {0.08f, 0.07f}, {kChest}},  {{0, 1.085f, 0}, {0.19f, 0.135f}, {kChest}},
-    {{0, 0.99f, 0}, {0.24f, 0.18f}, {kChest}},   {{0, 0.82f, 0}, {0.235f, 0.195f}, {kChest}},
-    {{0, 0.62f, 0}, {0.245f, 0.2f}, {kChest, kPelvis, 0.7f}}, {{0, 0.6f, 0}, {0.19f, 0.15f}, {kPelvis}},
+    {{0, 1.125f, 0}, {0.08f, 0.07f}, {kChest}},
+    {{0, 1.085f, 0}, {0.19f, 0.135f}, {kChest}},
+    {{0, 0.99f, 0}, {0.24f, 0.18f}, {kChest}},
+    {{0, 0.82f, 0}, {0.235f, 0.195f}, {kChest}},
+    {{0, 0.62f, 0}, {0.245f, 0.2f}, {kChest, kPelvis, 0.7f}},
+    {{0, 0.6f, 0}, {0.19f, 0.15f}, {kPelvis}},
 };
 
 /// A limb's sections, each given as its height and radius. They pass from one joint to the next about the bend.
@@ -56,7 +59,8 @@ void Cloth(Sculptor& sculptor, Swatch swatch, int sides, const Sections& section
 void Trunk(Sculptor& sculptor) {
     sculptor.Part(CharacterGfx::kUniform).Map(kShirtArea).Grid(kTrunkSides, kShirt.size() - 1, [](int column, int row) {
         Vertex vertex = OnSection(kShirt, row, static_cast<float>(column) / kTrunkSides);
-        vertex.uv.y = (kShirt.front().centre.y - vertex.position.y) / (kShirt.front().centre.y - kShirt.back().centre.y);
+        vertex.uv.y =
+            (kShirt.front().centre.y - vertex.position.y) / (kShirt.front().centre.y - kShirt.back().centre.y);
         return vertex;
     });
     Cloth(sculptor, Swatch::Shorts, 10,
@@ -66,7 +70,8 @@ void Trunk(Sculptor& sculptor) {
 }
 
 void SculptArm(Sculptor& sculptor, Side side) {
-    Cloth(sculptor, Swatch::Shirt, kLimbSides, Arm(side, {{1.075f, 0}, {1.05f, 0.065f}, {0.98f, 0.095f}, {0.87f, 0.095f}}));
+    Cloth(sculptor, Swatch::Shirt, kLimbSides,
+          Arm(side, {{1.075f, 0}, {1.05f, 0.065f}, {0.98f, 0.095f}, {0.87f, 0.095f}}));
     Cloth(sculptor, Swatch::Trim, kLimbSides, Arm(side, {{0.875f, 0.098f}, {0.835f, 0.098f}, {0.83f, 0.05f}}));
     sculptor.Part(CharacterGfx::kSkin);
     sculptor.Sweep(kLimbSides, Arm(side, {{0.85f, 0.066f}, {0.77f, 0.066f}, {0.71f, 0.068f}, {0.62f, 0.055f}}));
@@ -75,15 +80,20 @@ void SculptArm(Sculptor& sculptor, Side side) {
 }
 
 void SculptLeg(Sculptor& sculptor, Side side) {
-    Cloth(sculptor, Swatch::Shorts, kLimbSides, Leg(side, {{0.6f, 0.08f}, {0.53f, 0.118f}, {0.405f, 0.122f}, {0.4f, 0.06f}}));
+    Cloth(sculptor, Swatch::Shorts, kLimbSides,
+          Leg(side, {{0.6f, 0.08f}, {0.53f, 0.118f}, {0.405f, 0.122f}, {0.4f, 0.06f}}));
     Cloth(sculptor, Swatch::Trim, kLimbSides, Leg(side, {{0.3f, 0.07f}, {0.295f, 0.089f}, {0.255f, 0.089f}}));
     Cloth(sculptor, Swatch::Socks, kLimbSides, Leg(side, {{0.26f, 0.085f}, {0.11f, 0.07f}}));
     Cloth(sculptor, Swatch::White, kLimbSides, Boot(side, {{0.085f, 0.108f, 0.08f}, {0.12f, 0.107f, 0.075f}}, 0.006f));
     sculptor.Part(CharacterGfx::kSkin);
     sculptor.Sweep(kLimbSides, Leg(side, {{0.43f, 0.082f}, {0.34f, 0.08f}, {0.28f, 0.074f}}));
     sculptor.Part(CharacterGfx::kShoes);
-    sculptor.Sweep(kLimbSides, Boot(side, {{-0.125f, 0, 0}, {-0.1f, 0.07f, 0.07f}, {-0.01f, 0.1f, 0.092f},
-                                           {0.085f, 0.108f, 0.08f}, {0.18f, 0.104f, 0.068f}, {0.24f, 0.066f, 0.05f},
+    sculptor.Sweep(kLimbSides, Boot(side, {{-0.125f, 0, 0},
+                                           {-0.1f, 0.07f, 0.07f},
+                                           {-0.01f, 0.1f, 0.092f},
+                                           {0.085f, 0.108f, 0.08f},
+                                           {0.18f, 0.104f, 0.068f},
+                                           {0.24f, 0.066f, 0.05f},
                                            {0.26f, 0, 0}}));
 }
 
@@ -121,7 +131,8 @@ MeshPtr NumberMesh() {
 
 MeshPtr LongSleevesMesh() {
     return Pair([](Sculptor& sculptor, Side side) {
-        Cloth(sculptor, Swatch::Shirt, kLimbSides, Arm(side, {{0.85f, 0.082f}, {0.77f, 0.08f}, {0.71f, 0.08f}, {0.63f, 0.07f}}));
+        Cloth(sculptor, Swatch::Shirt, kLimbSides,
+              Arm(side, {{0.85f, 0.082f}, {0.77f, 0.08f}, {0.71f, 0.08f}, {0.63f, 0.07f}}));
     });
 }
 
@@ -131,7 +142,8 @@ MeshPtr GlovesMesh() {
         sculptor.Sweep(kLimbSides, Arm(side, {{0.68f, 0.07f}, {0.675f, 0.1f}, {0.61f, 0.102f}}));
         sculptor.Part(1).Joint(On(side, kElbow)).Sides(kLimbSides).Sphere({kArmX, 0.53f, 0}, {0.1f, 0.125f, 0.125f});
         sculptor.Sides(5).Sphere({kArmX - 0.035f, 0.565f, 0.11f}, {0.05f, 0.055f, 0.07f});
-        for (const float z : {-0.07f, 0.0f, 0.07f}) sculptor.Sphere({kArmX, 0.43f + std::abs(z) / 4, z}, {0.052f, 0.075f, 0.044f});
+        for (const float z : {-0.07f, 0.0f, 0.07f})
+            sculptor.Sphere({kArmX, 0.43f + std::abs(z) / 4, z}, {0.052f, 0.075f, 0.044f});
     });
 }
 

@@ -50,7 +50,9 @@ void Lock(Sculptor& sculptor, int sides, float flatness, std::initializer_list<V
     Sections sections;
     for (const Vec4 point : points) {
         const float along = static_cast<float>(sections.size()) / static_cast<float>(points.size() - 1);
-        sections.push_back({InHead(point.x, point.y, point.z), Vec2(1, flatness) * point.w * kHeadUnit, {kHead},
+        sections.push_back({InHead(point.x, point.y, point.z),
+                            Vec2(1, flatness) * point.w * kHeadUnit,
+                            {kHead},
                             Lerp(1.0f, kGloss, along)});
     }
     sculptor.Sweep(sides, sections);
@@ -109,7 +111,8 @@ void Mohawk(Sculptor& sculptor) {
     constexpr std::array<Vec2, 6> kRootsAlongCrest{{{8, 100}, {8, 80}, {0, 73}, {0, 88}, {0, 124}, {0, 172}}};
     for (const Vec2 place : kRootsAlongCrest) {
         const auto section = [&](float lift, Vec2 radii, float brightness) {
-            return Section{OnHead(static_cast<int>(place.x), place.y, lift).position, radii * kHeadUnit, {kHead}, brightness};
+            return Section{
+                OnHead(static_cast<int>(place.x), place.y, lift).position, radii * kHeadUnit, {kHead}, brightness};
         };
         const float length = 78 - 0.36f * (place.y - kCrown);
         sculptor.Sweep(6, {section(-8, {28, 30}, kRoots), section(18, {25, 30}, 1), section(length, {0, 0}, kGloss)});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/graphics/ParseArt.h"
 #include "scenes/figure/model/Head.h"
 #include "scenes/looks/Stencil.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 using namespace looks;
 
-constexpr Rgb kUntinted = 0xFFFFFF;
+constexpr looks::Rgb kUntinted = 0xFFFFFF;
 constexpr float kSwatchRow = 0.9f;
 constexpr float kLidTravel = 30;
 constexpr float kDigitWidth = 54;
@@ -36,7 +37,7 @@ TexturePtr OnFace(const FaceBand& band, const Stencil& stencil, std::string_view
     return ParseArt(band.Frame(stencil.Fill(piece)));
 }
 
-Stencil Coloured(const std::string& blank, Rgb colour) {
+Stencil Coloured(const std::string& blank, looks::Rgb colour) {
     Stencil stencil;
     stencil.SetColour(blank, colour);
     return stencil;
@@ -70,11 +71,11 @@ TexturePtr PaintNumber(int number) {
         paths += fmt::format(R"svg(<path transform="translate({} 0)" d="{}"/>)svg", x, kDigits.at(digit - '0'));
         x += kDigitWidth;
     }
-    return ParseArt(fmt::format(
-        R"svg(<svg viewBox="0 0 160 128" fill="none" stroke-linejoin="round" stroke-linecap="round">)svg"
-        R"svg(<g transform="translate(80 62)"><g stroke="#{1:06X}" stroke-width="26">{0}</g>)svg"
-        R"svg(<g stroke="#FFFFFF" stroke-width="15">{0}</g></g></svg>)svg",
-        paths, kInk));
+    return ParseArt(
+        fmt::format(R"svg(<svg viewBox="0 0 160 128" fill="none" stroke-linejoin="round" stroke-linecap="round">)svg"
+                    R"svg(<g transform="translate(80 62)"><g stroke="#{1:06X}" stroke-width="26">{0}</g>)svg"
+                    R"svg(<g stroke="#FFFFFF" stroke-width="15">{0}</g></g></svg>)svg",
+                    paths, kInk));
 }
 
 TexturePtr PaintTattoo(Tattoo tattoo) {
@@ -110,7 +111,7 @@ TexturePtr PaintBeard(Beard beard) {
     return OnFace(kJawBand, stencil, PieceOf(kBeards, beard == Beard::Full ? Beard::Moustache : beard));
 }
 
-TexturePtr PaintGlasses(Glasses glasses, Rgb colour) {
+TexturePtr PaintGlasses(Glasses glasses, looks::Rgb colour) {
     return OnFace(kGlassesBand, Coloured("glassesColour", colour), PieceOf(kGlasses, glasses));
 }
 

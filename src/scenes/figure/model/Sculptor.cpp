@@ -5,7 +5,8 @@ namespace vandoria::figure {
 Vertex OnSection(const Sections& sections, int index, float turn, float swell) {
     const int last = static_cast<int>(sections.size()) - 1;
     const Section& section = sections[index];
-    const Vec3 heading = glm::normalize(sections[std::min(index + 1, last)].centre - sections[std::max(index - 1, 0)].centre);
+    const Vec3 heading =
+        glm::normalize(sections[std::min(index + 1, last)].centre - sections[std::max(index - 1, 0)].centre);
     const Vec3 depth = glm::normalize(glm::cross(heading, kRight));
     const Vec3 across = glm::cross(depth, heading);
     const Vec3 around = AroundY(turn);

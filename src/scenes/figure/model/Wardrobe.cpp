@@ -115,7 +115,9 @@ void Wardrobe::AddAccessories() {
     props.push_back({SocketBody::sleeves, LongSleevesMesh(), Each(uniforms, [](auto& kit) { return Materials{kit}; })});
     for (const Hat hat : All<Hat>()) props.push_back({SocketBody::hat, HatMesh(hat), colours});
     for (const Glasses glasses : All<Glasses>()) {
-        const auto lenses = [&](uint32_t colour) { return Materials{Decal(PaintGlasses(glasses, colour), kGlassesCoat)}; };
+        const auto lenses = [&](uint32_t colour) {
+            return Materials{Decal(PaintGlasses(glasses, colour), kGlassesCoat)};
+        };
         props.push_back({SocketBody::glasses, MeshOf(kGlassesBand), Each(kPropColours, lenses)});
     }
     for (const Tattoo tattoo : All<Tattoo>()) {
