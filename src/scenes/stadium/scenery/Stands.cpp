@@ -7,8 +7,8 @@
 #include "platform/engine/animation/Animator.h"
 #include "scenes/stadium/scenery/Scenery.h"
 #include "scenes/stadium/scenery/Shapes.h"
-//AUD#include "match/stadium/AudienceScript.h"
-//AUD#include "match/stadium/RandomAnimatorStart.h"
+#include "match/stadium/AudienceScript.h"
+#include "match/stadium/RandomAnimatorStart.h"
 
 namespace vandoria::stadium {
 namespace {
@@ -75,8 +75,8 @@ void Animate(Crowd& crowd) {
     layer.AddTransition({.to = "Goal", .when = {Condition::Trigger("Cheer"), Condition::Is("CheerType", 1)}});
     layer.AddTransition({.from = "Idle", .to = "Cheer", .when = {Condition::Trigger("Cheer")}});
     for (const char* state : {"Cheer", "Goal"}) layer.AddTransition({.from = state, .to = "Idle", .exitTime = 1});
-    //AUDcrowd.Object().Add<RandomAnimatorStart>().offset = crowd.fans.empty() ? 0 : crowd.fans.front().temper;
-    //AUDcrowd.Object().Add<AudienceScript>();
+    crowd.Object().Add<RandomAnimatorStart>().offset = crowd.fans.empty() ? 0 : crowd.fans.front().temper;
+    crowd.Object().Add<AudienceScript>();
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/graphics/SpriteRenderer.h"
+
+namespace vandoria {
+
+/// One line of outlined headline letters in the world, turned to the camera.
+class WorldText : public SpriteRenderer {
+public:
+    /// `height` is the font size, in world units.
+    explicit WorldText(float height);
+
+    /// What does not fit the longest line is left off.
+    void SetText(std::string value);
+    const std::string& GetText() const { return text; }
+
+private:
+    float height;
+    std::string text;
+};
+
+}  // namespace vandoria
