@@ -22,7 +22,8 @@ QuadBatch::Quad Crowd::Pose(const Fan& fan) const {
     const float height = cheers ? Lerp(kSwayHeight, kJumpHeight, excitement) : kSwayHeight;
     const Vec2 cell{1.0f / kLooks, 0.5f};
     const Vec2 corner = cell * Vec2(fan.look, cheers);
-    return {.position = fan.seat + kUp * height * std::sin(beat * kPi), .size = fan.size, .uv = {corner, corner + cell}};
+    return {
+        .position = fan.seat + kUp * height * std::sin(beat * kPi), .size = fan.size, .uv = {corner, corner + cell}};
 }
 
 }  // namespace vandoria

@@ -2,20 +2,16 @@
 
 #include "match/connection/PunManager.h"
 #include "match/input/LocalInput.h"
-#include "match/runner/EntityViews.h"
 #include "platform/device/services/DeviceInfo.h"
-#include "platform/engine/cameras/Camera.h"
 #include "platform/engine/scene/Scenes.h"
+#include "scenes/stadium/Stadium.h"
 #include "simulation/map/Assets.h"
 
 namespace vandoria {
 namespace {
 
-void BuildStadiumScene(SceneObject& scene) {
-    SceneObject& camera = scene.AddChild("SideCam").Add<Camera>().Object();
-    camera.tag = Camera::kMainTag;
-    camera.localRotation = Euler({40, -90, 0});
-    scene.AddChild("Entities").Add<EntityViews>();
+void BuildStadiumScene(SceneObject& scene, std::string_view name) {
+    BuildStadium(scene, name);
     scene.AddChild("Input").Add<LocalInput>();
 }
 
@@ -27,8 +23,10 @@ void BuildMatchManager(SceneObject& object) {
 }
 
 void RegisterStadiumScenes() {
-    for (const sim::MapAsset& map : sim::Maps().All())
-        Service<Scenes>().Register(std::string(map.scene), BuildStadiumScene);
+    for (const sim::MapAsset& map : sim::Maps().All()) {
+        Service<Scenes>().Register(std::string(map.scene),
+                                   [name = map.scene](SceneObject& scene) { BuildStadiumScene(scene, name); });
+    }
 }
 
 }  // namespace vandoria

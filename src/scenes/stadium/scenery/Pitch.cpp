@@ -50,7 +50,8 @@ MeshBuilder Turf(const Venue& venue) {
 std::vector<Vec3> Arc(Vec2 centre, float radius, float from, float to) {
     const int steps = static_cast<int>((to - from) * (16 + 20 * radius)) + 2;
     std::vector<Vec3> path;
-    for (int i = 0; i <= steps; ++i) path.push_back(OnGround(centre) + AroundY(from + (to - from) * i / steps) * radius);
+    for (int i = 0; i <= steps; ++i)
+        path.push_back(OnGround(centre) + AroundY(from + (to - from) * i / steps) * radius);
     return path;
 }
 

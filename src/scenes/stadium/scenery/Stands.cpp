@@ -2,13 +2,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "match/stadium/AudienceScript.h"
 #include "match/stadium/Crowd.h"
+#include "match/stadium/RandomAnimatorStart.h"
 #include "platform/base/Random.h"
 #include "platform/engine/animation/Animator.h"
 #include "scenes/stadium/scenery/Scenery.h"
 #include "scenes/stadium/scenery/Shapes.h"
-#include "match/stadium/AudienceScript.h"
-#include "match/stadium/RandomAnimatorStart.h"
 
 namespace vandoria::stadium {
 namespace {
@@ -66,7 +66,8 @@ void Animate(Crowd& crowd) {
     Animator& animator = crowd.Object().Add<Animator>();
     const Channel excitement = animator.Bind(0, {&crowd, [&crowd](float value) { crowd.excitement = value; }});
     const auto swell = [&](float seconds, float from, float peak) {
-        return Clip{.duration = seconds}.Keys(excitement, {{0, from}, {0.3f, peak}, {seconds - 0.6f, peak}, {seconds, 0}});
+        return Clip{.duration = seconds}.Keys(excitement,
+                                              {{0, from}, {0.3f, peak}, {seconds - 0.6f, peak}, {seconds, 0}});
     };
     AnimatorLayer& layer = animator.Layer();
     layer.AddState("Idle", swell(3, 0, 0.1f));
@@ -90,8 +91,10 @@ void BuildStands(SceneObject& parent, const Venue& venue) {
 
         Crowd& crowd = object.AddChild("Crowd").Add<Crowd>();
         crowd.fans = Fans(stand, random);
-        crowd.material = {
-            .colour = venue.daylight, .texture = Art("stadium/crowd"), .blending = Blending::Alpha, .order = kCrowdDepth};
+        crowd.material = {.colour = venue.daylight,
+                          .texture = Art("stadium/crowd"),
+                          .blending = Blending::Alpha,
+                          .order = kCrowdDepth};
         Animate(crowd);
     }
 }

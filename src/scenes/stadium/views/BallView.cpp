@@ -44,10 +44,10 @@ void AddBallEffects(BallGFXManager& gfx) {
     SceneObject& ball = gfx.Object();
     gfx.shootFX = AddEffect(ball, "Kick", {Puffs(4, 0.36f), Sparks(7, 10, kGold), Flash("ring", 1.5f, kWhite, 0.2f)});
     gfx.impactFX = AddEffect(ball, "Bounce", {Puffs(4, 0.26f)});
-    gfx.electricFX = AddEffect(ball, "WallHit", {Sparks(12, 9, kElectric), Flash("ring", 2.2f, kElectric),
-                                                 Flash("sparkle", 2.6f, kWhite)});
-    gfx.superShoot = AddEffect(ball, "SuperKick", {Sparks(26, 20, kGold), Puffs(10, 0.7f), GroundWave(7, kGold),
-                                                   Flash("sparkle", 6, kWhite)});
+    gfx.electricFX = AddEffect(
+        ball, "WallHit", {Sparks(12, 9, kElectric), Flash("ring", 2.2f, kElectric), Flash("sparkle", 2.6f, kWhite)});
+    gfx.superShoot = AddEffect(
+        ball, "SuperKick", {Sparks(26, 20, kGold), Puffs(10, 0.7f), GroundWave(7, kGold), Flash("sparkle", 6, kWhite)});
     gfx.superFX = AddEffect(ball, "SuperAura", {Flames(1.2f, 120, {kGold, kFire, Rgb(0xF0435A)})});
     gfx.hotFX = AddEffect(ball, "Heat", {Flames(0.55f, 55, {kWhite})});
     gfx.gradient = {{0, kWhite}, {0.1f, Rgb(0xFFF07A)}, {0.4f, kFire}, {0.8f, Rgb(0xFF3355)}, {1, Rgb(0xFF3DCB)}};
@@ -86,8 +86,9 @@ void BuildLandingView(EntityView& view) {
     ring.Object().localRotation = kNoRotation;
     ring.SetEnabled(false);
     Animator& pulse = ring.Object().Add<Animator>();
-    pulse.Layer().AddState("Pulse", Clip{.duration = 0.5f, .loops = true}.Keys(
-        pulse.BindScale(ring.Object()), {{0, Vec3(1)}, {0.25f, Vec3(0.8f)}, {0.5f, Vec3(1)}}));
+    pulse.Layer().AddState(
+        "Pulse", Clip{.duration = 0.5f, .loops = true}.Keys(pulse.BindScale(ring.Object()),
+                                                            {{0, Vec3(1)}, {0.25f, Vec3(0.8f)}, {0.5f, Vec3(1)}}));
 
     LineRenderer& path = view.Object().AddChild("Path").Add<LineRenderer>();
     path.material = EffectPicture("band");

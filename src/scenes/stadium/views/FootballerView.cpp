@@ -17,7 +17,8 @@ void Float(SpriteRenderer& sprite, float lift, float height, int order) {
     sprite.material.order = order;
 }
 
-SpriteRenderer& AddFloating(SceneObject& badge, const std::string& art, Vec2 size, float lift, Colour colour, int order) {
+SpriteRenderer& AddFloating(SceneObject& badge, const std::string& art, Vec2 size, float lift, Colour colour,
+                            int order) {
     SpriteRenderer& sprite = badge.Add<SpriteRenderer>(Art(art), size);
     sprite.material.colour = colour;
     Float(sprite, lift, size.y, order);
