@@ -133,14 +133,50 @@ void Customizer::ChooseBody() {
 
 void Customizer::SetupCharacter(CharacterGfx& gfx) {
     if (gfx.body.empty()) return;
-    const int uniform = gfx.body[kUniform].Material;
-    PropVariation& name = isHome || gfx.awaynameProp.type == -1 ? gfx.nameProp : gfx.awaynameProp;
-    const bool complete = SetupSocket(hairs, gfx.hair) && SetupSocket(beards, gfx.beard) &&
-                          SetupSocket(eyebrows, gfx.eyebrows) && SetupSocket(gloves, gfx.gloves) &&
-                          SetupSocket(glasses, gfx.glasses) && SetupSocket(shirtProps, gfx.shirtProps) &&
-                          SetupSocket(hats, gfx.hats) && SetupSocket(sleeves, gfx.Sleeves, uniform) &&
-                          SetupSocket(tatoo, gfx.tatoos) && SetupSocket(namemesh, name);
-    if (complete) gfx.Sleeves.Material = uniform;
+    const bool complete = SetupHair(gfx) && SetupBeard(gfx) && SetupEyebrows(gfx) && SetupGloves(gfx) &&
+                          SetupGlasses(gfx) && SetupShirtProps(gfx) && SetupHats(gfx) && SetupSleeves(gfx) &&
+                          SetupTatoo(gfx) && SetupNameProp(gfx);
+    if (complete) gfx.Sleeves.Material = gfx.body[kUniform].Material;
+}
+
+bool Customizer::SetupHair(CharacterGfx& gfx) {
+    return SetupSocket(hairs, gfx.hair);
+}
+
+bool Customizer::SetupBeard(CharacterGfx& gfx) {
+    return SetupSocket(beards, gfx.beard);
+}
+
+bool Customizer::SetupEyebrows(CharacterGfx& gfx) {
+    return SetupSocket(eyebrows, gfx.eyebrows);
+}
+
+bool Customizer::SetupGloves(CharacterGfx& gfx) {
+    return SetupSocket(gloves, gfx.gloves);
+}
+
+bool Customizer::SetupGlasses(CharacterGfx& gfx) {
+    return SetupSocket(glasses, gfx.glasses);
+}
+
+bool Customizer::SetupShirtProps(CharacterGfx& gfx) {
+    return SetupSocket(shirtProps, gfx.shirtProps);
+}
+
+bool Customizer::SetupHats(CharacterGfx& gfx) {
+    return SetupSocket(hats, gfx.hats);
+}
+
+bool Customizer::SetupSleeves(CharacterGfx& gfx) {
+    return SetupSocket(sleeves, gfx.Sleeves, gfx.body[kUniform].Material);
+}
+
+bool Customizer::SetupTatoo(CharacterGfx& gfx) {
+    return SetupSocket(tatoo, gfx.tatoos);
+}
+
+bool Customizer::SetupNameProp(CharacterGfx& gfx) {
+    return SetupSocket(namemesh, isHome || gfx.awaynameProp.type == -1 ? gfx.nameProp : gfx.awaynameProp);
 }
 
 std::string Customizer::ExtractViewJSON(bool prettyprint) const {

@@ -49,6 +49,18 @@ private:
     void ChooseUniform();
     void ChooseBody();
 
+    // Each is false when its slot names a material that the prop cannot have.
+    bool SetupHair(CharacterGfx& gfx);
+    bool SetupBeard(CharacterGfx& gfx);
+    bool SetupEyebrows(CharacterGfx& gfx);
+    bool SetupGloves(CharacterGfx& gfx);
+    bool SetupGlasses(CharacterGfx& gfx);
+    bool SetupShirtProps(CharacterGfx& gfx);
+    bool SetupHats(CharacterGfx& gfx);
+    bool SetupSleeves(CharacterGfx& gfx);
+    bool SetupTatoo(CharacterGfx& gfx);
+    bool SetupNameProp(CharacterGfx& gfx);
+
     std::vector<Ref<BodyMesh>> bmeshVariarions;
     Props hairs, beards, eyebrows, tatoo, namemesh, sleeves, gloves, glasses, shirtProps, hats;
 };

@@ -10,8 +10,8 @@ struct MenuFigureOptions {
     int height = 520;
     /// Degrees that he is turned from the viewer, toward the left of the screen.
     float turn = 14;
-    /// How much of the world the picture's height takes in. He needs 3 for the somersault of a victory.
-    float span = 2.5f;
+    /// How much of the world the picture's height takes in. Less than this cuts off his jumps.
+    float span = 2.65f;
     /// He wears the kit that his record names, in place of that of the player's team.
     bool ownKit = false;
 };

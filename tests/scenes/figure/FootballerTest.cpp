@@ -1,8 +1,10 @@
 #include "match/appearance/BodyMesh.h"
 #include "match/appearance/PropMesh.h"
+#include "match/connection/PunManager.h"
 #include "platform/engine/scene/Template.h"
 #include "scenes/figure/Footballer.h"
 #include "scenes/looks/Looks.h"
+#include "shell/state/GlobalGameManager.h"
 #include "support/EngineTest.h"
 
 namespace vandoria {
@@ -42,6 +44,37 @@ TEST_F(FootballerTest, ARecordThatNamesNothingLeavesHisLook) {
         EXPECT_EQ(custom.bmesh->renderer->materials[0].texture, kit);
         EXPECT_EQ(PropsShown(), 2u);
     }
+}
+
+TEST_F(FootballerTest, HeWearsHisTeamsUniformOnlyInAMatchOrWhenAskedTo) {
+    const auto team = [](int firstId) {
+        const auto info = std::make_shared<TeamInfo>();
+        info->teamuniformID = firstId;
+        info->teamuniform2ID = firstId + 1;
+        info->teamKeeperID = firstId + 2;
+        info->teamKeeper2ID = firstId + 3;
+        return info;
+    };
+    const auto worn = [&](bool local, bool home, bool keeper) {
+        gfx.body[0].Material = 20;
+        custom.isLocal = local;
+        custom.isHome = home;
+        custom.Init(keeper);
+        return gfx.body[0].Material;
+    };
+    auto& game = CreateObject("Game").Add<GlobalGameManager>();
+    game.teamOwned = {team(0)};
+    game.opponentTeam = team(10);
+    EXPECT_EQ(worn(true, true, false), 20);
+
+    CreateObject("Match").Add<PunManager>();
+    EXPECT_EQ(worn(true, true, false), 0);
+    EXPECT_EQ(worn(false, false, false), 11);
+    EXPECT_EQ(worn(false, false, true), 13);
+    custom.UseLocalShirtSet = true;
+    EXPECT_EQ(worn(false, false, true), 2);
+    custom.useOriginals = true;
+    EXPECT_EQ(worn(false, false, true), 20);
 }
 
 TEST_F(FootballerTest, EveryActionStartsAtOnceAndEndsInARun) {

@@ -11,7 +11,7 @@ constexpr float kShortestClip = 1e-4f;
 
 /// Angles go the shorter way round, so that a finished somersault is not unwound.
 void Blend(Pose& pose, const Pose& other, float share, const std::vector<bool>& isAngle) {
-    if (share >= 1) pose = other;
+    if (share >= 1 && !other.values.empty()) pose = other;
     for (size_t i = 0; i < std::min(pose.values.size(), other.values.size()); ++i) {
         const float gap = other.values[i] - pose.values[i];
         pose.values[i] += (isAngle[i] ? std::remainder(gap, 360.0f) : gap) * share;

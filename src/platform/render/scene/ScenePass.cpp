@@ -1,6 +1,7 @@
 #include "platform/render/scene/ScenePass.h"
 
 #include <algorithm>
+#include <thread>
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -14,6 +15,8 @@ namespace vandoria::render {
 namespace {
 
 constexpr int kLayers = 32;
+/// In software, smoothing more pixels than this for each processor core costs too much of a frame.
+constexpr unsigned kSmoothPixelsPerCore = 120'000;
 
 Geometry MakeGeometry() {
     return {sizeof(Vertex),
@@ -69,7 +72,7 @@ bool Shows(const Camera& camera, int layer) {
 
 }  // namespace
 
-ScenePass::ScenePass() : streamed(MakeGeometry()), smoothsWindow(!DrawsInSoftware()) {}
+ScenePass::ScenePass() : streamed(MakeGeometry()), inSoftware(DrawsInSoftware()) {}
 
 void ScenePass::Draw(const Frame& frame) {
     const Camera* deepest = nullptr;
@@ -116,7 +119,10 @@ void ScenePass::DrawToTarget(const Camera& camera, const Frame& frame) {
 }
 
 void ScenePass::DrawToWindow(const Camera& camera, const Frame& frame) {
-    if (!smoothsWindow) return DrawView(camera, frame.width, frame.height, frame);
+    const auto pixels = static_cast<unsigned>(frame.width * frame.height);
+    if (inSoftware && pixels > kSmoothPixelsPerCore * std::thread::hardware_concurrency()) {
+        return DrawView(camera, frame.width, frame.height, frame);
+    }
     if (!windowSurface || windowSurface->width != frame.width || windowSurface->height != frame.height) {
         windowSurface.emplace(frame.width, frame.height, WindowFormat());
     }

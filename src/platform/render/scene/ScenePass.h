@@ -54,7 +54,7 @@ private:
     /// By size; one serves all targets of its size in turn.
     std::map<std::pair<int, int>, SmoothSurface> targetSurfaces;
     std::optional<SmoothSurface> windowSurface;
-    const bool smoothsWindow;
+    const bool inSoftware;
 };
 
 }  // namespace vandoria::render

@@ -67,10 +67,10 @@ void Afro(Sculptor& sculptor) {
     Dome(sculptor, kShortHairline, 12, 1);
     for (int i = 0; i < kCurls; ++i) {
         const Vec3 around = AroundY(static_cast<float>(i) / kCurls);
-        Ball(sculptor, {around.x * 62, 112 - around.z * 30, around.z * 58 - 8}, 52, 8);
+        Ball(sculptor, {around.x * 72, 108 - around.z * 30, around.z * 60 - 10}, 56, 9);
     }
     sculptor.Tint(Colour(Vec3(1.15f), 1));
-    Ball(sculptor, {0, 78, -14}, 64, 10);
+    Ball(sculptor, {0, 72, -14}, 70, 10);
 }
 
 void Quiff(Sculptor& sculptor) {
@@ -84,7 +84,7 @@ void LongHair(Sculptor& sculptor) {
     constexpr int kBehindCheeks = 5;
     Dome(sculptor, kParting, 15);
     // Down the outside, round the flicked ends and up the inside: height, and distance from the skin.
-    constexpr std::array<Vec2, 5> kFall{{{150, 14}, {215, 24}, {268, 22}, {292, 36}, {240, -14}}};
+    constexpr std::array<Vec2, 5> kFall{{{150, 14}, {200, 29}, {268, 24}, {292, 36}, {240, -14}}};
     sculptor.Grid(2 * kBehindCheeks + 2, kFall.size() - 1, [&](int column, int row) {
         const int round = std::clamp(column - 1, 0, 2 * kBehindCheeks);
         const bool tucked = round != column - 1;
@@ -138,17 +138,20 @@ void FullBeard(Sculptor& sculptor) {
     sculptor.Grid(2 * kReach, 4, [&](int column, int row) {
         const int away = std::abs(column - kReach);
         const float top = kTop[away];
-        const float height = std::array{top, top + 4, Lerp(top, kChin, 0.55f), 274.0f, kChin}[row];
-        const float lift = std::array{-1, 9, 16, 22, 18}[row] * (away == kReach ? 0.2f : 1);
+        const float height = std::array{top, top + 1, Lerp(top, 274.0f, 0.55f), 275.0f, kChin}[row];
+        const float lift = std::array{-1, 12, 16, 20, 18}[row] * (away == kReach ? 0.2f : 1);
         Vertex vertex = OnHead(kNoseColumn - kReach + column, height, lift);
-        if (row > 1) vertex.position += Vec3(0, -1, 1.2f) * (kHeadUnit * 4 * static_cast<float>(kReach - away));
+        if (row == 4) return Vertex{.position = InHead(0, 296, 20), .weights = vertex.weights};
+        if (row > 1)
+            vertex.position +=
+                Vec3(0, -1, 0.8f) * (kHeadUnit * 1.6f * static_cast<float>(row) * static_cast<float>(kReach - away));
         return vertex;
     });
 }
 
 void Peak(Sculptor& sculptor) {
-    sculptor.Joint(kHead).Sides(10).Place(InHead(0, 116, 84), {-4, 0, 0});
-    sculptor.Sphere(Vec3(0), Vec3(84, 9, 68) * kHeadUnit).Place(Vec3(0));
+    sculptor.Joint(kHead).Sides(10).Place(InHead(0, 108, 88), {8, 0, 0});
+    sculptor.Sphere(Vec3(0), Vec3(88, 11, 72) * kHeadUnit).Place(Vec3(0));
 }
 
 }  // namespace
@@ -184,7 +187,7 @@ MeshPtr HatMesh(looks::Hat hat) {
     } else if (hat == looks::Hat::Cap) {
         Dome(sculptor, kHatBrim, 22, 1.1f);
         Peak(sculptor);
-        sculptor.Part(1).Sides(6).Sphere(InHead(0, 80, 72), Vec3(17, 18, 9) * kHeadUnit);
+        sculptor.Part(1).Sides(6).Sphere(InHead(0, 72, 64), Vec3(17, 18, 9) * kHeadUnit);
     } else {
         Dome(sculptor, kHatBrim, 22, 1.1f);
         sculptor.Part(1);

@@ -11,7 +11,7 @@ namespace {
 using namespace looks;
 using Materials = std::vector<Material>;
 
-constexpr float kOutline = 0.016f;
+constexpr float kOutline = 0.021f;
 constexpr int kShirtNumbers = 100;
 
 /// The order in which pictures lie on the face.

@@ -161,13 +161,13 @@ Motion DiveHigh() {
 Motion Victory() {
     return Through({{0, {}},
                     {0.18f, kCrouch},
-                    {0.45f, Hop(kStar, 1.25f), OutQuad},
+                    {0.45f, Hop(kStar, 0.92f), OutQuad},
                     {0.75f, kCrouch, InQuad},
-                    {1.05f, Moved(kTuck, {-180, 0, 0}, {0, 1.6f, 0}), Linear},
+                    {1.05f, Moved(kTuck, {-180, 0, 0}, {0, 1.4f, 0}), Linear},
                     {1.35f, Moved(kCrouch, {-360, 0, 0}), Linear},
-                    {1.6f, Moved(kFistPump, {-360, 0, 0}, {0, 1, 0}), OutQuad},
+                    {1.6f, Moved(kFistPump, {-360, 0, 0}, {0, 0.88f, 0}), OutQuad},
                     {1.85f, Moved(kFlex, {-360, 0, 0}), InQuad},
-                    {2.1f, Moved(Mirrored(kFistPump), {-360, 0, 0}, {0, 1, 0}), OutQuad},
+                    {2.1f, Moved(Mirrored(kFistPump), {-360, 0, 0}, {0, 0.88f, 0}), OutQuad},
                     {kVictoryTime, Moved({}, {-360, 0, 0}), OutBounce}});
 }
 
