@@ -7,6 +7,7 @@
 #include "platform/engine/cameras/CameraNoise.h"
 #include "platform/engine/cameras/FollowRig.h"
 #include "scenes/stadium/scenery/Scenery.h"
+#include "scenes/stadium/supers/SuperScene.h"
 #include "scenes/stadium/views/Effects.h"
 #include "scenes/stadium/views/Views.h"
 
@@ -76,6 +77,7 @@ StadiumParts BuildStadium(SceneObject& scene, std::string_view name) {
     for (const auto build : {BuildPitch, BuildGoals, BuildWalls, BuildSurroundings, BuildStands}) build(scenery, venue);
     BuildAdvertising(scene);
     AddEntityViews(scene, camera);
+    BuildSuperScene(scene.AddChild("SuperShot"));
 
     return {
         .camT = rig,

@@ -1,4 +1,7 @@
 #include "match/footballer/MarkerScript.h"
+#include "match/footballer/PlayerComponent.h"
+#include "scenes/figure/Footballer.h"
+#include "scenes/sounds/Sounds.h"
 #include "scenes/stadium/scenery/Shapes.h"
 #include "scenes/stadium/views/Effects.h"
 #include "scenes/stadium/views/Views.h"
@@ -7,6 +10,7 @@ namespace vandoria::stadium {
 namespace {
 
 constexpr float kBadgeHeight = 2.3f;
+constexpr Colour kDust = Rgb(0xFFFBE8, 0.85f);
 constexpr Vec2 kBarSize{0.9f, 0.1f};
 
 /// Its lower edge is `lift` above the badge, as the camera sees it.
@@ -55,11 +59,59 @@ void AddMarker(SceneObject& feet, sim::PlayerType role) {
     AddBadge(marker);
 }
 
+void AddEffects(PlayerComponent& player, SceneObject& feet) {
+    ParticleSettings spray = Puffs(3, 0.42f, kDust);
+    spray.rate = 40;
+    spray.duration = 0.4f;
+    player.slideFX = AddEffect(feet, "Spray", {spray}, {0, 0.15f, 0.4f});
+    player.smokewalk = AddEffect(feet, "Dust", {Puffs(1, 0.26f, kDust)}, {0, 0.12f, -0.25f});
+    player.Fall = AddEffect(feet, "Fall", {Puffs(8, 0.5f, kDust), GroundWave(2.8f, kWhite)}, kUp * 0.1f);
+    player.badContrast = AddEffect(feet, "Trip", {Stars(5, Rgb(0xFFD23F)), Flash("sparkle", 2.2f, kWhite)}, kUp);
+    player.saveFX = AddEffect(feet, "Save", {Sparks(12, 9, Rgb(0x7FF0FF)), Flash("ring", 2.8f, kWhite)}, {0, 1, 0.4f});
+
+    TrailRenderer& skid = feet.AddChild("Skid").Add<TrailRenderer>();
+    skid.Object().localPosition = kUp * 0.2f;
+    skid.material = EffectPicture("band");
+    skid.startWidth = 0.55f;
+    skid.startColour = WithAlpha(kDust, 0.6f);
+    skid.endColour = WithAlpha(kDust, 0);
+    skid.seconds = 0.6f;
+    skid.emitting = false;
+    player.slideRenderer = skid;
+}
+
+void AddSounds(PlayerComponent& player, SceneObject& feet) {
+    player.footsteps = AddSound(feet, Sounds::kFootstep);
+    player.slideSound = AddSound(feet, Sounds::kSlide);
+    player.voice = AddSound(feet, Sounds::kGrunt);
+    player.fallSound = AddSound(feet, Sounds::kFall);
+    player.diveSound = AddSound(feet, Sounds::kDive);
+    player.saveSound = AddSound(feet, Sounds::kSave);
+}
+
+PlayerComponent& AddFigure(SceneObject& feet, sim::PlayerType role) {
+    Footballer& figure = BuildFootballer(feet.AddChild("Figure"));
+    figure.customizer->iskeeper = role == sim::PlayerType::GoalKeeper;
+    PlayerComponent& player = figure.Object().Add<PlayerComponent>();
+    figure.FootstepPlay.Add(&player, &PlayerComponent::FootstepPlay);
+    figure.SlideFXActivate.Add(&player, &PlayerComponent::SlideFXActivate);
+    figure.SlideFXDeactivate.Add(&player, &PlayerComponent::SlideFXDeactivate);
+    figure.FallContrast.Add(&player, &PlayerComponent::FallContrast);
+    figure.TripContrast.Add(&player, &PlayerComponent::TripContrast);
+    player.ballKeepre = AddBallModel(*figure.heldBall).Object();
+    player.ballKeepre->SetActive(false);
+    return player;
+}
+
 }  // namespace
 
 void BuildFootballerView(EntityView& view, sim::PlayerType role) {
     SceneObject& feet = view.Object().AddChild("Feet");
     feet.localPosition = kUp * -kBallRadius;
+    PlayerComponent& player = AddFigure(feet, role);
+    player.viewRef = view;
+    AddEffects(player, feet);
+    AddSounds(player, feet);
     AddMarker(feet, role);
 }
 
