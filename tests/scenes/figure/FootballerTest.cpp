@@ -1,6 +1,7 @@
 #include "match/appearance/BodyMesh.h"
 #include "match/appearance/PropMesh.h"
 #include "match/connection/PunManager.h"
+#include "platform/device/services/DeviceInfo.h"
 #include "platform/engine/scene/Template.h"
 #include "scenes/figure/Footballer.h"
 #include "scenes/looks/Looks.h"
@@ -62,6 +63,8 @@ TEST_F(FootballerTest, HeWearsHisTeamsUniformOnlyInAMatchOrWhenAskedTo) {
         custom.Init(keeper);
         return gfx.body[0].Material;
     };
+    static device::DeviceInfo phone;
+    engine.Provide<device::DeviceInfo>(phone);
     auto& game = CreateObject("Game").Add<GlobalGameManager>();
     game.teamOwned = {team(0)};
     game.opponentTeam = team(10);
