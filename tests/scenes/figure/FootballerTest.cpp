@@ -15,14 +15,13 @@ class FootballerTest : public EngineTest {
 protected:
     size_t PropsShown() const { return figure.Object().GetAllInChildren<PropMesh>().size(); }
 
-    Footballer& figure = Template<Footballer>{"Figure", [](SceneObject& on) -> auto& {return BuildFootballer(on);
-}
-}  // namespace
-.Instantiate();
-Customizer& custom = *figure.customizer;
-Animator& animator = *figure.animator;
-CharacterGfx& gfx = custom.customization;
-};  // namespace vandoria
+    static Footballer& Build(SceneObject& object) { return BuildFootballer(object); }
+
+    Footballer& figure = Template<Footballer>{"Figure", Build}.Instantiate();
+    Customizer& custom = *figure.customizer;
+    Animator& animator = *figure.animator;
+    CharacterGfx& gfx = custom.customization;
+};
 
 TEST_F(FootballerTest, IndicesWrapAroundAndAreWrittenBack) {
     gfx = {.body{{4, static_cast<int>(looks::kKits.size()) + 7}, {0, 0}, {0, 0}}, .hair{9, 10}, .Sleeves{0, 0}};
