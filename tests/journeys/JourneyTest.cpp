@@ -32,6 +32,8 @@ void JourneyTest::LogIn() {
 
 void JourneyTest::LaunchAsVeteran(const std::string& name) {
     LogIn();
+    // The first login writes defaults, which must not overtake what is written here.
+    driver->Run(0.5);
     const Ref<PlayFabAuthManager> session = PlayFabAuthManager::Instance();
     session->SetDisplayName(name);
     session->UserData->SubmitAgeAtOnBoarding(30);

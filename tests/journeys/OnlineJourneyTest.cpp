@@ -53,8 +53,12 @@ void OnlineJourneyTest::Tell(const std::string& topic, const std::string& text) 
 }
 
 std::string OnlineJourneyTest::Hear(const std::string& topic) {
-    driver->WaitUntil([&] { return ReadFile(shared / topic).has_value(); }, "the other player's " + topic);
-    return *ReadFile(shared / topic);
+    const auto hasEnded = [this] {
+        siginfo_t end{};
+        return other > 0 && waitid(P_PID, other, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid != 0;
+    };
+    driver->WaitUntil([&] { return ReadFile(shared / topic) || hasEnded(); }, "the other player's " + topic);
+    return ReadFile(shared / topic).value();
 }
 
 }  // namespace vandoria
