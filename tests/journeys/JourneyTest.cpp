@@ -30,13 +30,20 @@ void JourneyTest::LogIn() {
                       "the login");
 }
 
-void JourneyTest::LaunchAsVeteran(const std::string& name) {
+void JourneyTest::LaunchAsNewcomer(const std::string& name) {
     LogIn();
     // The first login writes defaults, which must not overtake what is written here.
     driver->Run(0.5);
     const Ref<PlayFabAuthManager> session = PlayFabAuthManager::Instance();
     session->SetDisplayName(name);
     session->UserData->SubmitAgeAtOnBoarding(30);
+    driver->Run(0.5);
+    LogIn();
+}
+
+void JourneyTest::LaunchAsVeteran(const std::string& name) {
+    LaunchAsNewcomer(name);
+    const Ref<PlayFabAuthManager> session = PlayFabAuthManager::Instance();
     session->UserData->SubmitTutorialComplete();
     session->AdvanceLevel();
     driver->WaitUntil([&] { return session->level > 0; }, "the level");

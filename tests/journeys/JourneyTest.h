@@ -19,7 +19,9 @@ protected:
     void Launch();
     /// Launches, and waits until the session has the player's data.
     void LogIn();
-    /// Launches as a player who has a name and an age and has finished the tutorial and the hero path.
+    /// Launches as a player who has a name and an age, and so goes to the tutorial.
+    void LaunchAsNewcomer(const std::string& name = "Robin");
+    /// Launches as one who has also finished the tutorial and the hero path.
     void LaunchAsVeteran(const std::string& name = "Robin");
 
     /// Writes NAME.png into the folder that VANDORIA_SHOTS names, when that is set, once the screen has settled.

@@ -42,7 +42,7 @@ public:
     // Each field changes once its write has succeeded.
     void SubmitAgeAtOnBoarding(int age, Callback<> onSuccess = {});
     void SubmitAcceptTermsAndConditions(Callback<> onSuccess = {});
-    void SubmitTutorialComplete(Callback<> callback = {});
+    void SubmitTutorialComplete(Callback<> callback = {}, Callback<> onError = {});
     void SubmitLinkAccountSkipped(Callback<> onSuccess = {});
     void SubmitRegisteredForPushNotifications(Callback<> onSuccess = {}, Callback<> onError = {});
     void SubmitReferralLink(const std::string& link, Callback<> onSuccess = {}, Callback<> onError = {});

@@ -20,8 +20,8 @@ void PlayFabUserData::SubmitAcceptTermsAndConditions(Callback<> onSuccess) {
     SubmitFlag(TERMS_AND_CONDITIONS_ACCEPTED, TermsAndConditionsAccepted, Private, onSuccess);
 }
 
-void PlayFabUserData::SubmitTutorialComplete(Callback<> callback) {
-    SubmitFlag(TUTORIAL_COMPLETED, TutorialCompleted, Public, callback);
+void PlayFabUserData::SubmitTutorialComplete(Callback<> callback, Callback<> onError) {
+    SubmitFlag(TUTORIAL_COMPLETED, TutorialCompleted, Public, callback, onError);
 }
 
 void PlayFabUserData::SubmitLinkAccountSkipped(Callback<> onSuccess) {

@@ -93,6 +93,8 @@ public:
     /// 0 while the player is on the hero path.
     int level = 0;
     int heroPath = 0;
+    /// The graduation, which follows three matches.
+    static constexpr int kLastHeroPathStep = 3;
     int experience = 0;
     int currentPrestige = 0;
     /// The prizes claimed so far.

@@ -15,16 +15,6 @@ namespace {
 
 constexpr float kControlHeight = 96;
 
-/// Presses a control's face, and all that stands on it, down into its lip.
-void SinkWhenPressed(Selectable& control, Shape& face) {
-    control.targetGraphic = face;
-    control.colours.pressed = {0.94f, 0.94f, 0.94f, 1};
-    control.onStateChanged.Add(&face, [&face](ControlState state) {
-        const float before = std::exchange(face.sink, state == ControlState::Pressed ? face.style.lip * 0.7f : 0);
-        for (const auto& child : face.Object().Children()) child->localPosition.y += before - face.sink;
-    });
-}
-
 Piece<ButtonExt> KeyButton(const Node& parent, std::string name, Colour colour, float sidePadding) {
     const ShapeStyle key = Key(colour);
     return parent.Tile(std::move(name), key)
@@ -58,6 +48,15 @@ private:
 };
 
 }  // namespace
+
+void SinkWhenPressed(Selectable& control, Shape& face) {
+    control.targetGraphic = face;
+    control.colours.pressed = {0.94f, 0.94f, 0.94f, 1};
+    control.onStateChanged.Add(&face, [&face](ControlState state) {
+        const float before = std::exchange(face.sink, state == ControlState::Pressed ? face.style.lip * 0.7f : 0);
+        for (const auto& child : face.Object().Children()) child->localPosition.y += before - face.sink;
+    });
+}
 
 Piece<ButtonExt> Node::Tappable(std::string name) const {
     const Piece<ButtonExt> button = Child(std::move(name)).With<ButtonExt>();

@@ -12,6 +12,7 @@ namespace vandoria {
 class ButtonExt;
 class Dropdown;
 class Image;
+class Selectable;
 class Slider;
 class Text;
 class TextEntry;
@@ -22,6 +23,9 @@ class UIImageFitter;
 template <class T>
 class Piece;
 using Box = Piece<Rect>;
+
+/// Presses a control's face, and all that stands on it, down into its lip.
+void SinkWhenPressed(Selectable& control, Shape& face);
 
 enum class Scenery { Stripes, Celebration, Day, Sunset, Night };
 

@@ -1,9 +1,11 @@
 #include "scenes/match/MatchScenes.h"
 
+#include "match/connection/MatchStarters.h"
 #include "match/connection/PunManager.h"
-#include "match/input/LocalInput.h"
+#include "match/hud/Announcer.h"
 #include "platform/device/services/DeviceInfo.h"
 #include "platform/engine/scene/Scenes.h"
+#include "scenes/hud/Hud.h"
 #include "scenes/stadium/Stadium.h"
 #include "simulation/map/Assets.h"
 
@@ -11,8 +13,12 @@ namespace vandoria {
 namespace {
 
 void BuildStadiumScene(SceneObject& scene, std::string_view name) {
-    BuildStadium(scene, name);
-    scene.AddChild("Input").Add<LocalInput>();
+    const StadiumParts stadium = BuildStadium(scene, name);
+    InGameUI& hud = BuildHud(scene, name == MatchStarters::kTutorialStadium);
+    hud.camT = stadium.camT;
+    hud.goodGoal = stadium.goodGoal;
+    hud.badGoal = stadium.badGoal;
+    hud.announcer->effectsLight = stadium.effectsLight;
 }
 
 }  // namespace

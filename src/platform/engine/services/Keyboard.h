@@ -14,6 +14,7 @@ public:
     /// A key that went down and up within one frame counts as held for that frame.
     bool IsHeld(std::string_view key) const { return held.contains(key) || WentDown(key); }
     bool WentDown(std::string_view key) const { return pressed.contains(key); }
+    bool AnyKeyWentDown() const { return !pressed.empty(); }
 
     /// "Horizontal" or "Vertical", from -1 to 1: WASD and the arrows.
     float Axis(std::string_view name) const;

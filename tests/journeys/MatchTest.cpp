@@ -1,0 +1,200 @@
+#include <fmt/core.h>
+
+#include "backend/session/PlayFabAuthManager.h"
+#include "journeys/OnlineJourneyTest.h"
+#include "match/connection/MatchStarters.h"
+#include "match/connection/PunManager.h"
+#include "match/hud/InGameUI.h"
+#include "match/input/LocalInput.h"
+#include "match/runner/Conversions.h"
+#include "match/runner/MatchEvents.h"
+#include "match/runner/MatchRunner.h"
+#include "server/Services.h"
+#include "server/api/Outages.h"
+#include "shell/state/GlobalGameManager.h"
+#include "simulation/practice/ScriptedPlayer.h"
+
+namespace vandoria {
+namespace {
+
+using sim::TutorialState;
+
+PlayFabAuthManager& Session() {
+    return *PlayFabAuthManager::Instance();
+}
+
+bool IsInPlay() {
+    return MatchRunner::Default() && MatchRunner::VerifiedFrame()->InPlay();
+}
+
+/// The scripted player with one finger, which has to leave the stick to press a button.
+class MousePlayer {
+public:
+    explicit MousePlayer(Driver& driver) : driver(driver) {}
+
+    void Play() {
+        const Ref<MatchRunner> match = MatchRunner::Default();
+        if (!match) return Touch("");
+        const sim::Input wish = sim::ScriptedInput(match->Predicted(), match->LocalPlayer(), LocalInput::CameraAngle());
+        const bool wasOnButton = touched == "Shoot" || touched == "Pass";
+        Touch(wish.Shoot.IsDown() ? "Shoot" : wish.Pass.IsDown() ? "Pass" : wasOnButton ? "" : "Stick");
+        if (touched == "Stick")
+            Send(InputEvent::Kind::PointerMove, at + ToEngine(wish.Direction()) * Vec2(kPush, -kPush));
+    }
+
+    void Touch(const std::string& control) {
+        if (control == touched) return;
+        if (!std::exchange(touched, {}).empty()) Send(InputEvent::Kind::PointerUp, at);
+        if (control.empty()) return;
+        for (const TappableControl& candidate : driver.See().controls) {
+            if (candidate.name != control) continue;
+            touched = control;
+            Send(InputEvent::Kind::PointerDown, at = candidate.tapPoint);
+        }
+    }
+
+private:
+    static constexpr float kPush = 120;
+
+    void Send(InputEvent::Kind kind, Vec2 point) { driver.GetGame().Handle({kind, point.x, point.y}); }
+
+    Driver& driver;
+    std::string touched;
+    Vec2 at{0};
+};
+
+enum class Hands { Keyboard, Mouse };
+
+struct MatchTest : JourneyTest {
+    server::Outages& Requests() { return driver->GetGame().EmbeddedServices()->PlannedOutages(); }
+
+    void EnterTutorial() {
+        LaunchAsNewcomer();
+        driver->WaitForScene(MatchStarters::kTutorialStadium);
+        driver->Run(1);
+    }
+
+    void PlayUntil(Hands hands, const std::function<bool()>& done) {
+        MousePlayer mouse(*driver);
+        driver->SetAutoplay(hands == Hands::Keyboard);
+        driver->WaitUntil(
+            [&] {
+                if (hands == Hands::Mouse) mouse.Play();
+                return done();
+            },
+            "the scripted player to get there");
+        mouse.Touch("");
+        driver->SetAutoplay(false);
+    }
+
+    Owner listener;
+};
+
+struct MatchByHandTest : MatchTest, testing::WithParamInterface<Hands> {};
+
+TEST_P(MatchByHandTest, TheTutorialLeadsThroughEveryLessonAndBackToTheMenu) {
+    EnterTutorial();
+    Shoot("tutorial-greetings");
+    const std::pair<TutorialState, const char*> lessons[] = {{TutorialState::Move, "to run"},
+                                                             {TutorialState::Pass, "Face a team-mate"},
+                                                             {TutorialState::Shoot, "run at the goal"},
+                                                             {TutorialState::Super, "Your meter is full"},
+                                                             {TutorialState::End, "Not bad"}};
+    for (const auto& [step, words] : lessons) {
+        PlayUntil(GetParam(), [step = step] { return MatchRunner::VerifiedFrame()->tutCurrent >= step; });
+        driver->WaitForText(words);
+        driver->Run(0.2);
+        Shoot(fmt::format("tutorial-{}", static_cast<int>(step)));
+        if (GetParam() == Hands::Mouse) driver->Tap("Continue");
+    }
+    driver->WaitForScene("MenuEnterMatch");
+    EXPECT_TRUE(Session().UserData->TutorialCompleted);
+}
+
+TEST_P(MatchByHandTest, ABotMatchIsRewardedCountedAndLoggedOnce) {
+    LaunchAsVeteran();
+    driver->WaitForScene("MenuEnterMatch");
+    driver->Run(1);
+    GlobalGameManager::Instance()->gameConfig.matchduration = 60;
+    const auto coins = [this] {
+        std::optional<int> balance;
+        Session().RetrieveCurrencyValues({&listener, [&](bool, int held, int) { balance = held; }});
+        driver->WaitUntil([&] { return balance.has_value(); }, "the balance");
+        return *balance;
+    };
+    const int coinsBefore = coins();
+
+    MatchStarters::PlayQuickMatch();
+    driver->WaitUntil([] { return static_cast<bool>(MatchRunner::Default()); }, "the stadium");
+    driver->Run(1.5);
+    EXPECT_TRUE(driver->ShowsText(PunManager::Instance()->CurrentBotData->BotName));
+    Shoot("pre-match");
+    PlayUntil(GetParam(), [] { return MatchRunner::VerifiedFrame()->TimeLeft < 52; });
+    Shoot("match");
+    // As a predicted tick might.
+    MatchEvents::Raise(sim::EventEndMatch{});
+    PlayUntil(GetParam(), [] { return MatchRunner::VerifiedFrame()->CurrentMatchState == sim::MatchState::EndMatch; });
+    const int ours = MatchRunner::VerifiedFrame()->sides[0].Score;
+    const int theirs = MatchRunner::VerifiedFrame()->sides[1].Score;
+    InGameUI::Instance()->EndMatch();
+
+    driver->WaitForControl("Exit");
+    Shoot("result");
+    const EndPoints& table = GlobalGameManager::Instance()->endpoints;
+    const int reward = (ours > theirs   ? table.winPoints
+                        : ours < theirs ? table.losePoints
+                                        : table.drawPoints)[EndPoints::kCoins];
+    EXPECT_TRUE(driver->ShowsText(fmt::format("{} - {}", ours, theirs)));
+    EXPECT_TRUE(driver->ShowsText(fmt::format("+{}", reward)));
+    driver->Tap("Exit");
+    driver->WaitForScene("MenuEnterMatch");
+    EXPECT_EQ(coins(), coinsBefore + reward);
+    EXPECT_EQ(Requests().Arrivals("BattleLog"), 2) << "one for the start and one for the finish";
+
+    LogIn();
+    EXPECT_EQ(Session().UserData->totalMatchPlayed(), 1);
+    EXPECT_EQ(Session().UserData->GamesBotWon, ours > theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(With, MatchByHandTest, testing::Values(Hands::Keyboard, Hands::Mouse),
+                         [](const auto& hands) { return hands.param == Hands::Mouse ? "Mouse" : "Keyboard"; });
+
+TEST_F(MatchTest, ASkippedTutorialIsLeftEvenWhenItsLastWriteFails) {
+    EnterTutorial();
+    driver->Tap("Skip");
+    driver->Tap("Skip");
+    driver->Run(1);
+    Requests().Plan(server::Outages::kEverything, server::Outage::Refusal);
+    driver->WaitUntil([] { return !MatchRunner::Default(); }, "the end of the tutorial");
+    Requests().Clear();
+    driver->WaitForScene("MenuEnterMatch");
+    EXPECT_TRUE(Session().UserData->TutorialCompleted);
+}
+
+using RematchTest = OnlineJourneyTest;
+
+TEST_F(RematchTest, TwoProcessesPlayAgainWhenBothAsk) {
+    const auto play = [this](const std::string& name, const std::string& otherName) {
+        Arrive(name, 2);
+        Tell(name, Session().Current->playerId);
+        MatchStarters::PlayFriend(Hear(otherName));
+        driver->WaitUntil(IsInPlay, "the kick-off");
+        const Ref<MatchRunner> first = MatchRunner::Default();
+        Shoot("online-" + name);
+        driver->WaitForControl("PlayAgain");
+        driver->Run(0.5);
+        driver->Tap("PlayAgain");
+        Shoot("rematch-" + name);
+        driver->WaitForText("Please wait...");
+
+        driver->WaitUntil([&] { return !first && IsInPlay(); }, "the second kick-off");
+        EXPECT_TRUE(driver->ShowsText(otherName));
+        EXPECT_EQ(MatchRunner::VerifiedFrame()->playerCount, 2);
+        EXPECT_EQ(Session().UserData->totalMatchPlayed(), 1);
+    };
+    StartOtherPlayer([&] { play("Ben", "Ann"); });
+    play("Ann", "Ben");
+}
+
+}  // namespace
+}  // namespace vandoria
