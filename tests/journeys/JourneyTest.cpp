@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "backend/session/PlayFabAuthManager.h"
 #include "platform/base/Log.h"
 
 namespace vandoria {
@@ -26,27 +25,18 @@ void JourneyTest::Launch() {
 
 void JourneyTest::LogIn() {
     Launch();
-    driver->WaitUntil([] { return PlayFabAuthManager::Exist() && PlayFabAuthManager::Instance()->UserData; },
-                      "the login");
+    driver->WaitForLogin();
 }
 
 void JourneyTest::LaunchAsNewcomer(const std::string& name) {
     LogIn();
-    // The first login writes defaults, which must not overtake what is written here.
-    driver->Run(0.5);
-    const Ref<PlayFabAuthManager> session = PlayFabAuthManager::Instance();
-    session->SetDisplayName(name);
-    session->UserData->SubmitAgeAtOnBoarding(30);
-    driver->Run(0.5);
+    driver->NamePlayer(name);
     LogIn();
 }
 
 void JourneyTest::LaunchAsVeteran(const std::string& name) {
     LaunchAsNewcomer(name);
-    const Ref<PlayFabAuthManager> session = PlayFabAuthManager::Instance();
-    session->UserData->SubmitTutorialComplete();
-    session->AdvanceLevel();
-    driver->WaitUntil([&] { return session->level > 0; }, "the level");
+    driver->MakeVeteran();
     LogIn();
 }
 

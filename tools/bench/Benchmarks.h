@@ -10,6 +10,7 @@ using Figures = nlohmann::ordered_json;
 Figures MeasureServer();
 Figures MeasureSimulation();
 Figures MeasureRollback();
+Figures MeasureFrame();
 
 /// Plays many matches at once through one server, in real time, and counts those that never waited and lost no input.
 int CountMatchesHeld();

@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 
 #include "Benchmarks.h"
-#include "backend/session/PlayFabAuthManager.h"
 #include "drive/Driver.h"
 #include "match/connection/MatchStarters.h"
 #include "match/runner/MatchRunner.h"
@@ -39,9 +38,11 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void BecomeVeteran(const GameOptions& options) {
+void PrepareProfile(const GameOptions& options) {
     Driver driver(options, Driver::Clock::Simulated, kSeed);
-    driver.MakeVeteran("Robin");
+    driver.WaitForLogin();
+    driver.NamePlayer("Robin");
+    driver.MakeVeteran();
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ Figures MeasureFrame() {
     Log::SetConsoleLevel(Log::Level::Error);
     const TemporaryFolder profile;
     const GameOptions options{.profile = profile.Path()};
-    BecomeVeteran(options);
+    PrepareProfile(options);
 
     Driver driver(options, Driver::Clock::Simulated, kSeed);
     const device::Window window({.width = options.width, .height = options.height, .offscreen = true});

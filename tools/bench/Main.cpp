@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
         {"server", MeasureServer},
         {"simulation", MeasureSimulation},
         {"rollback", MeasureRollback},
+        {"frame", MeasureFrame},
     };
 
     CLI::App app("Runs one benchmark and prints its figures as a JSON object.", "vandoria-bench");

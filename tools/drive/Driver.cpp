@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "backend/session/PlayFabAuthManager.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Strings.h"
@@ -98,6 +99,27 @@ void Driver::WaitUntil(const std::function<bool()>& condition, const std::string
         throw std::runtime_error(fmt::format("waited in vain for {} (scene '{}', page '{}', pop-up '{}')", what,
                                              Service<Scenes>().Active().name, ShownPage(), ShownPopUp()));
     }
+}
+
+void Driver::WaitForLogin() {
+    WaitUntil([] { return PlayFabAuthManager::Exist() && PlayFabAuthManager::Instance()->UserData; },
+                      "the login");
+}
+
+void Driver::NamePlayer(const std::string& name) {
+    // The first login writes defaults, which must not overtake what is written here.
+    Run(0.5);
+    const Ref<PlayFabAuthManager> session = PlayFabAuthManager::Instance();
+    session->SetDisplayName(name);
+    session->UserData->SubmitAgeAtOnBoarding(30);
+    Run(0.5);
+}
+
+void Driver::MakeVeteran() {
+    const Ref<PlayFabAuthManager> session = PlayFabAuthManager::Instance();
+    session->UserData->SubmitTutorialComplete();
+    session->AdvanceLevel();
+    WaitUntil([&] { return session->level > 0; }, "the level");
 }
 
 void Driver::WaitForPage(const std::string& name) {

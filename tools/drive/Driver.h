@@ -49,6 +49,13 @@ public:
     /// For any text that contains it.
     void WaitForText(const std::string& text);
     void WaitForControl(const std::string& name);
+    /// Until the session has the player's data.
+    void WaitForLogin();
+
+    /// Shortcuts for a player who is logged in, which show from the next launch: a name and an age, and then the
+    /// tutorial and the hero path as done.
+    void NamePlayer(const std::string& name);
+    void MakeVeteran();
 
     Sight See() const;
     bool ShowsText(const std::string& text) const;

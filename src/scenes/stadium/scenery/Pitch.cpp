@@ -100,7 +100,7 @@ void BuildGoal(SceneObject& goal, const Venue& venue) {
     AddNet(net, kTop, kTop * kMirror, kBackTop * kMirror, kBackTop);
     AddNet(net, kBackTop, kBackTop * kMirror, kBackFoot * kMirror, kBackFoot);
 
-    AddMesh(goal, "Frame", frame, {.shading = Shading::Toon, .outline = 0.02f});
+    AddMesh(goal, "Frame", frame, {.shading = Shading::Toon, .outline = 0.03f});
     AddMesh(goal, "Net", net,
             {.texture = Art("stadium/net"), .blending = Blending::Alpha, .order = kNetDepth, .twoSided = true});
 }

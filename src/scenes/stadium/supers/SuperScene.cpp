@@ -20,6 +20,8 @@ constexpr float kSoundLead = 1;
 constexpr float kBackdropDistance = 40;
 constexpr float kJoltSeconds = 0.45f;
 constexpr float kJoltSize = 0.14f;
+/// Every scene lights up from this.
+constexpr Colour kDark = Rgb(0x0B1437);
 
 /// Light that fans out from the middle of the picture, far behind everything else.
 MeshBuilder Sunburst() {
@@ -95,7 +97,8 @@ private:
         camera.depth = 1;
         camera.fieldOfView = 44;
         camera.narrowestAspect = 1.5f;
-        camera.background = Rgb(0x0B1437);
+        camera.background = kDark;
+        dark = Enlist(trigger.BGcolors, kDark);
 
         SceneObject& rays =
             AddMesh(*lens, "Sunburst", Sunburst(), {.blending = Blending::Decal, .order = -2, .twoSided = true})
@@ -124,6 +127,7 @@ private:
     void AddColours(Clip& film, const figure::SuperShot& shot, const SuperStyle& style) {
         film.At(0, Cue(&SuperTrigger::SwitchBgColor, Enlist(trigger.BGcolors, style.gathering)));
         film.At(shot.strikeTime, Cue(&SuperTrigger::SwitchBgColor, Enlist(trigger.BGcolors, style.striking)));
+        film.At(shot.duration, Cue(&SuperTrigger::SwitchBgColor, dark));
 
         SceneObject& ground = stage.AddChild("Ground");
         AddDecal(ground, "effects/shadow", 9, WithAlpha(style.accent, 0.55f)).material.order = -1;
@@ -144,8 +148,8 @@ private:
         show(AddEffect(trigger.ball->Object(), "Charge", style.onBall), style.chargeTime, shot.duration);
         show(AddEffect(stage, "Aura", style.onGround, kUp * 0.05f), style.chargeTime, shot.strikeTime);
         show(AddEffect(stage, "Strike",
-                       {Sparks(50, 20, style.accent), Flash("sparkle", 6, kWhite, 0.2f),
-                        Flash("ring", 7, style.accent, 0.4f), Flash("ring", 4, kWhite, 0.35f)},
+                       {Sparks(34, 26, style.accent), Flash("sparkle", 4, kWhite, 0.14f),
+                        Flash("ring", 10, style.accent, 0.3f), Flash("swirl", 5, kWhite, 0.3f)},
                        ValueAt(shot.ball, shot.strikeTime)),
              shot.strikeTime, shot.duration);
     }
@@ -170,6 +174,7 @@ private:
     SceneObject& stage;
     SuperTrigger& trigger;
     Ref<SceneObject> lens;
+    int dark = 0;
     VectorChannel ballPlace, focus, angles, lensPlace, rayTurn;
 };
 

@@ -73,7 +73,7 @@ SuperStyle Inferno() {
                   {2.3f, {0, 2.6f, 0.3f}},
                   {2.9f, {0, 1.3f, 0.9f}}},
         .angles = {{0, {4, -150, 0}}, {1.1f, {2, -60, -4}}, {2.25f, {-10, -85, -9}}, {2.9f, {4, -35, 4}, OutCubic}},
-        .distance = {{0, 3.2f}, {1.1f, 4.2f}, {1.6f, 5.2f}, {2.28f, 3.5f}, {2.7f, 6, OutCubic}},
+        .distance = {{0, 3.2f}, {1.1f, 4.2f}, {1.6f, 5.2f}, {2.28f, 3.5f}, {2.7f, 5, OutCubic}},
     };
 }
 
@@ -81,16 +81,16 @@ SuperStyle Tornado() {
     const std::vector wind{Rgb(0xB8FFE6), kWhite};
     const ParticleSettings funnel{.material = EffectPicture("swirl"),
                                   .colours = wind,
-                                  .rate = 16,
+                                  .rate = 9,
                                   .loops = true,
                                   .cone = 3,
                                   .lifetime = {1.1f},
                                   .speed = {3.2f},
-                                  .size = {1.1f},
+                                  .size = {1.7f},
                                   .spin = {700, 900},
-                                  .endScale = 4,
+                                  .endScale = 3,
                                   .flat = true};
-    ParticleSettings gust = Repeating(Flash("swirl", 1.5f, wind[0]), 14);
+    ParticleSettings gust = Repeating(Flash("swirl", 1.5f, wind[0]), 7);
     gust.spin = {700, 900};
     return {
         .sound = Sounds::kSuperShots[kWhirlwindSound],
@@ -98,15 +98,15 @@ SuperStyle Tornado() {
         .striking = Rgb(0x14B88A),
         .accent = Rgb(0x6FF2C5),
         .chargeTime = 0.6f,
-        .onBall = {gust, Halo(1.6f, Rgb(0x3DFFD0))},
-        .onGround = {funnel, Repeating(Puffs(1, 0.6f, wind[0]), 16), Updraught("streak", 0.3f, 7, {Rgb(0xB8F02B)})},
+        .onBall = {gust},
+        .onGround = {funnel, Repeating(GroundWave(6, wind[0]), 3), Updraught("flame", 0.24f, 7, {Rgb(0xB8F02B)})},
         .focus = {{0, {0, 1, 0.2f}},
                   {0.8f, {0, 1.1f, 0.2f}},
                   {2.3f, {0, 2.8f, 0.2f}},
                   {2.9f, {0, 2.8f, 0.4f}},
                   {3.4f, {0, 1.2f, 0.5f}}},
         .angles = {{0, {6, 160, 0}}, {1.6f, {24, 215, 0}}, {2.75f, {12, 240, 8}}, {3.4f, {6, 205, 0}, OutCubic}},
-        .distance = {{0, 3.4f}, {1.6f, 6}, {2.78f, 3.9f}, {3.2f, 5.6f, OutCubic}},
+        .distance = {{0, 3.4f}, {1.6f, 5}, {2.78f, 3.9f}, {3.2f, 4.6f, OutCubic}},
     };
 }
 
@@ -132,7 +132,7 @@ SuperStyle Comet() {
                   {3.1f, {0, 1.1f, 0.3f}}},
         .angles =
             {{0, {2, 130, 0}}, {0.95f, {10, 165, 0}}, {1.5f, {28, 140, 6}}, {2.45f, {6, 110, 12}}, {3.1f, {8, 160, 0}}},
-        .distance = {{0, 4.4f}, {0.95f, 3.2f}, {1.5f, 5.6f}, {2.48f, 3.7f}, {2.9f, 5.4f, OutCubic}},
+        .distance = {{0, 4.4f}, {0.95f, 3.2f}, {1.5f, 5}, {2.48f, 3.7f}, {2.9f, 4.6f, OutCubic}},
     };
 }
 
@@ -160,7 +160,7 @@ SuperStyle Thunderbolt() {
                    {2.1f, {-3, -135, -10}},
                    {2.6f, {4, -160, 0}, OutCubic}},
         .distance =
-            {{0, 4}, {0.5f, 4.6f}, {0.8f, 2.3f}, {1.1f, 2.1f}, {1.5f, 4.2f}, {2.08f, 3.2f}, {2.5f, 5.4f, OutCubic}},
+            {{0, 4}, {0.5f, 4.6f}, {0.8f, 2.3f}, {1.1f, 2.1f}, {1.5f, 4.2f}, {2.08f, 3.2f}, {2.5f, 4.6f, OutCubic}},
     };
 }
 

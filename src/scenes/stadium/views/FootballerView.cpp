@@ -9,7 +9,7 @@
 namespace vandoria::stadium {
 namespace {
 
-constexpr float kBadgeHeight = 2.3f;
+constexpr float kBadgeHeight = 2.15f;
 constexpr Colour kDust = Rgb(0xFFFBE8, 0.85f);
 constexpr Vec2 kBarSize{0.9f, 0.1f};
 
