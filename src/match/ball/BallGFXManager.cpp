@@ -110,7 +110,7 @@ void BallGFXManager::PlaceShadow() {
 }
 
 void BallGFXManager::Show(bool shown) {
-    ballMesh->SetEnabled(shown);
+    ballMesh->Object().SetActive(shown);
     hotFX->Object().SetActive(shown);
     shotTrail->Object().SetActive(shown);
     shadow->SetActive(shown);

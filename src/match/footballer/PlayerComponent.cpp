@@ -3,6 +3,7 @@
 #include "match/appearance/Customizer.h"
 #include "match/connection/PunManager.h"
 #include "match/footballer/Smoothing.h"
+#include "match/hud/InGameUI.h"
 #include "match/runner/MatchEvents.h"
 #include "match/runner/MatchRunner.h"
 #include "match/stadium/SuperTrigger.h"
@@ -133,6 +134,7 @@ void PlayerComponent::OnTeamEnter(const sim::EventOnTeamEnter&) {
     if (const Ref<GlobalGameManager> game = GlobalGameManager::IfExists())
         custom->isHome = isLocal || !IsMirrorMatch(*game);
     custom->Init(info.stats.spType == sim::PlayerType::GoalKeeper);
+    if (const Ref<InGameUI> display = InGameUI::IfExists()) display->SendInfoPlayer(info, isLocal);
 }
 
 void PlayerComponent::LateUpdate() {

@@ -11,6 +11,8 @@ constexpr Fixed kWallThickness = 2;
 /// The prediction ignores walls, so the ground reaches as far as a shot could fly.
 constexpr Fixed kFar = 400;
 constexpr Fixed kFieldInset = 0.4_fx;
+/// So that the hardest shot stays in the goal.
+constexpr Fixed kNetCushion = 0.94_fx;
 
 /// The home side's, in PlayerType order; the away side's are mirrored in the centre spot.
 constexpr Vector2 kKickOffSpots[kTeamSize] = {{0, -11}, {-1.5_fx, -7}, {2.5_fx, -4.5_fx}, {0, -2}};
@@ -45,7 +47,8 @@ Colliders BuildStatics() {
         solid(kBarrierTag, {-outer.x, 0, line}, {-kGoalHalfWidth, outer.y, end});
         solid(kBarrierTag, {kGoalHalfWidth, 0, line}, {outer.x, outer.y, end});
         solid(kBarrierTag, {-outer.x, kGoalHeight, line}, {outer.x, outer.y, end});
-        solid(kBarrierTag, {-outer.x, 0, back * sign}, {outer.x, outer.y, end});
+        const Shape net = Shape::Box({-outer.x, 0, back * sign}, {outer.x, outer.y, end});
+        colliders.Add({.shape = net, .tag = kBarrierTag, .cushion = kNetCushion});
         zone(kOuterBoundsTag, {outer.x * sign, -kFar, -kFar}, {kFar * sign, kFar, kFar});
         zone(kOuterBoundsTag, {-kFar, -kFar, end}, {kFar, kFar, kFar * sign});
     }

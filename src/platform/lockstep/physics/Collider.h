@@ -36,6 +36,8 @@ struct Collider {
     /// The owner of a dynamic collider, and what it is for the game.
     EntityRef entity;
     int userTag = 0;
+    /// The share of its speed that it takes from a sphere that hits it, as a net does.
+    Fixed cushion = 0;
 
     bool IsStatic() const { return !entity; }
 };

@@ -60,6 +60,7 @@ void SphereMotion::Bounce(const Hit& hit, Fixed deltaTime) {
     const Fixed impact = -Dot(body.velocity, hit.normal);
     const Fixed bounce = impact < material.slowestBounce ? 0 : onGround ? material.groundBounce : material.wallBounce;
     body.velocity += hit.normal * (impact * (1 + bounce));
+    body.velocity = body.velocity * (1 - hit.collider->cushion);
     if (!onGround) return;
     const Vector2 roll = body.velocity.XZ();
     body.velocity.SetXZ(roll.Normalized() * Max(roll.Length() - material.rollingLoss * deltaTime, 0));

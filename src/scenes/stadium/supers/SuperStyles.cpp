@@ -65,7 +65,7 @@ SuperStyle Inferno() {
         .striking = Rgb(0xF2541B),
         .accent = Rgb(0xFFB02E),
         .chargeTime = 0.8f,
-        .onBall = {Flames(0.62f, 110, fire), Halo(2, fire[2])},
+        .onBall = {Flames(0.8f, 80, fire), Halo(2, fire[2])},
         .onGround = {Updraught("flame", 0.5f, 5, fire), Repeating(GroundWave(7, fire[1]), 3)},
         .focus = {{0, {0, 1.05f, 0}},
                   {1.05f, {0, 1.15f, 0}},

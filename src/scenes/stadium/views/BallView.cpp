@@ -40,6 +40,13 @@ TrailRenderer& AddTrail(SceneObject& ball) {
     return trail;
 }
 
+/// Shows where the ball is while a footballer stands in front of it.
+void AddRim(SceneObject& model) {
+    SpriteRenderer& rim = model.Add<SpriteRenderer>(Art("markers/rim"), Vec2(kShownRadius * 2.2f));
+    rim.material.onTop = true;
+    rim.facesCamera = true;
+}
+
 void AddBallEffects(BallGFXManager& gfx) {
     SceneObject& ball = gfx.Object();
     gfx.shootFX = AddEffect(ball, "Kick", {Puffs(4, 0.36f), Sparks(7, 10, kGold), Flash("ring", 1.5f, kWhite, 0.2f)});
@@ -49,7 +56,7 @@ void AddBallEffects(BallGFXManager& gfx) {
     gfx.superShoot = AddEffect(
         ball, "SuperKick", {Sparks(26, 20, kGold), Puffs(10, 0.7f), GroundWave(7, kGold), Flash("sparkle", 6, kWhite)});
     gfx.superFX = AddEffect(ball, "SuperAura", {Flames(1.2f, 120, {kGold, kFire, Rgb(0xF0435A)})});
-    gfx.hotFX = AddEffect(ball, "Heat", {Flames(0.75f, 90, {kWhite})});
+    gfx.hotFX = AddEffect(ball, "Heat", {Flames(0.8f, 60, {kWhite})});
     gfx.gradient = {{0, kWhite}, {0.1f, Rgb(0xFFF07A)}, {0.4f, kFire}, {0.8f, Rgb(0xFF3355)}, {1, Rgb(0xFF3DCB)}};
 
     gfx.shootSound = AddSound(ball, Sounds::kKickHard);
@@ -74,6 +81,7 @@ void BuildBallView(EntityView& view) {
     BallGFXManager& gfx = ball.Add<BallGFXManager>();
     gfx.ballMesh = AddBallModel(ball);
     gfx.ballMesh->Object().Add<Rolling>(kShownRadius);
+    AddRim(gfx.ballMesh->Object());
     gfx.shadow = AddDecal(ball, "effects/shadow", kShownRadius * 3.2f, Rgb(0x0B1437, 0.5f)).Object();
     AddBallEffects(gfx);
     ball.Add<BallFX>().trailShoot = AddTrail(ball);

@@ -72,11 +72,11 @@ ParticleSettings Flames(float size, float rate, std::vector<Colour> colours) {
             .colours = std::move(colours),
             .rate = rate,
             .loops = true,
-            .radius = size / 3,
+            
             .lifetime = {0.22f, 0.4f},
-            .speed = {0.2f, 0.8f},
+            .speed = {0.1f, 0.6f},
             .size = {size * 0.7f, size},
-            .gravity = -9,
+            .gravity = -12,
             .endScale = 0.2f};
 }
 
@@ -87,7 +87,7 @@ ParticleSettings Confetti(int count, std::vector<Colour> colours) {
             .duration = 0.8f,
             .cone = 32,
             .lifetime = {1.8f, 2.8f},
-            .speed = {7, 19},
+            .speed = {9, 30},
             .size = {0.13f, 0.23f},
             .spin = {180, 520},
             .gravity = 5,

@@ -17,7 +17,7 @@ ParticleSettings Stars(int count, Colour colour);
 /// One picture that swells to `size` and fades.
 ParticleSettings Flash(const std::string& art, float size, Colour colour, float seconds = 0.28f);
 ParticleSettings GroundWave(float size, Colour colour);
-/// Until it is stopped.
+/// Until it is stopped. They start at the very middle, so a ball there hides them, and not they the ball.
 ParticleSettings Flames(float size, float rate, std::vector<Colour> colours);
 ParticleSettings Confetti(int count, std::vector<Colour> colours);
 
