@@ -12,6 +12,7 @@
 #include "platform/engine/cameras/Camera.h"
 #include "platform/engine/cameras/CameraNoise.h"
 #include "scenes/figure/motion/SuperShots.h"
+#include "simulation/map/Arena.h"
 
 namespace vandoria {
 namespace {
@@ -52,7 +53,9 @@ TEST_F(StadiumTest, EveryStadiumKeepsTheBallInThePictureFromEitherSide) {
         KickOff(stadium);
         InGameUI::Instance()->camT->localRotation = Euler(kUp * yaw);
         driver->SetAutoplay(true);
-        const auto onScreen = [&, size = window](Vec3 point) { return Camera::Main()->WorldToScreen(point, size).value() / size; };
+        const auto onScreen = [&, size = window](Vec3 point) {
+            return Camera::Main()->WorldToScreen(point, size).value() / size;
+        };
         int lost = 0;
         for (int look = 0; look < 200; ++look) {
             driver->Run(0.2);
@@ -134,6 +137,14 @@ TEST_F(StadiumTest, ACaughtBallShowsInTheKeepersHandsAlone) {
     driver->RunFrame();
     EXPECT_FALSE(keeper.ballKeepre->IsActive());
     EXPECT_TRUE(ball.ballMesh->IsLive() && ball.shadow->IsActive());
+}
+
+TEST_F(StadiumTest, TheNetHoldsTheBall) {
+    KickOff();
+    driver->SetAutoplay(true);
+    driver->WaitUntil([] { return Frame().CurrentMatchState == sim::MatchState::Goal; }, "a goal");
+    driver->Run(1.5);
+    EXPECT_GT(std::abs(Frame().ball.position.z.ToFloat()), sim::arena::kHalfLength.ToFloat());
 }
 
 TEST_F(StadiumTest, EachSuperShotCoversTheMatchForItsTimeWithTheShooterInIt) {

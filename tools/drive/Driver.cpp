@@ -102,8 +102,7 @@ void Driver::WaitUntil(const std::function<bool()>& condition, const std::string
 }
 
 void Driver::WaitForLogin() {
-    WaitUntil([] { return PlayFabAuthManager::Exist() && PlayFabAuthManager::Instance()->UserData; },
-                      "the login");
+    WaitUntil([] { return PlayFabAuthManager::Exist() && PlayFabAuthManager::Instance()->UserData; }, "the login");
 }
 
 void Driver::NamePlayer(const std::string& name) {

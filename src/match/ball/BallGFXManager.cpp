@@ -84,10 +84,10 @@ void BallGFXManager::Noise(float amplitudeGain, float) {
 
 void BallGFXManager::Shake(float seconds) {
     shake.Stop();
-    shake = Run(ProcessShake(seconds));
+    shake = Run(_ProcessShake(seconds));
 }
 
-Task BallGFXManager::ProcessShake(float shakeTiming) {
+Task BallGFXManager::_ProcessShake(float shakeTiming) {
     Noise(1);
     co_await Seconds(shakeTiming);
     Noise(0);

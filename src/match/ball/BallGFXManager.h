@@ -42,7 +42,7 @@ private:
     void OnGoal(const sim::EventOnGoal& event);
 
     void Shake(float seconds);
-    Task ProcessShake(float shakeTiming);
+    Task _ProcessShake(float shakeTiming);
     void PlaceShadow();
     void Show(bool shown);
     void ShowHeat();

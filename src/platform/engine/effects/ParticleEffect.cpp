@@ -1,5 +1,7 @@
 #include "platform/engine/effects/ParticleEffect.h"
 
+#include <utility>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/base/Random.h"
@@ -61,18 +63,24 @@ void ParticleEffect::LateUpdate() {
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
     if (playing) owed += settings.rate * seconds;
-    for (; owed >= 1; --owed) Emit();
+    if (owed >= 1 || playing) {
+        // A steady stream is spread over the frame's way, so that a fast object leaves a band and not a row of dots.
+        const Vec3 wayBack = std::exchange(lastPosition, Object().Position()) - Object().Position();
+        const float due = std::floor(owed);
+        const bool spreads = elapsed > 0 && !settings.attached;
+        for (float i = 0; owed >= 1; --owed) Emit(spreads ? wayBack * (i++ / due) : Vec3(0));
+    }
     elapsed += seconds;
     playing = playing && (settings.loops || elapsed < settings.duration);
 }
 
-void ParticleEffect::Emit() {
+void ParticleEffect::Emit(Vec3 shift) {
     if (particles.size() >= kMostParticles || settings.colours.empty()) return;
     Scatter& scatter = Static<Scatter>();
     const Mat4 space = settings.attached ? Mat4(1) : Object().WorldMatrix();
     const Vec3 heading = scatter.InCone(settings.direction, settings.cone);
     particles.push_back({
-        .position = space * Vec4(heading * settings.radius + scatter.InBox(settings.box), 1),
+        .position = shift + Vec3(space * Vec4(heading * settings.radius + scatter.InBox(settings.box), 1)),
         .velocity = space * Vec4(heading * scatter.Draw(settings.speed), 0),
         .colour = startColour * settings.colours[scatter.Bits() % settings.colours.size()],
         .size = scatter.Draw(settings.size),

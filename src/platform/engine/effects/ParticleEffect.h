@@ -88,7 +88,8 @@ private:
     };
 
     void Start();
-    void Emit();
+    /// `shift` moves its start away from the object.
+    void Emit(Vec3 shift);
     void Move(Particle& particle, float seconds) const;
     /// Half the sides of a particle's quad.
     std::pair<Vec3, Vec3> Axes(const Particle& particle, Vec3 velocity, const Viewpoint& eye) const;
@@ -97,6 +98,7 @@ private:
     bool playing = false;
     float elapsed = 0;
     float owed = 0;
+    Vec3 lastPosition{0};
 };
 
 }  // namespace vandoria

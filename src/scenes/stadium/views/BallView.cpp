@@ -55,8 +55,8 @@ void AddBallEffects(BallGFXManager& gfx) {
         ball, "WallHit", {Sparks(12, 9, kElectric), Flash("ring", 2.2f, kElectric), Flash("sparkle", 2.6f, kWhite)});
     gfx.superShoot = AddEffect(
         ball, "SuperKick", {Sparks(26, 20, kGold), Puffs(10, 0.7f), GroundWave(7, kGold), Flash("sparkle", 6, kWhite)});
-    gfx.superFX = AddEffect(ball, "SuperAura", {Flames(1.2f, 120, {kGold, kFire, Rgb(0xF0435A)})});
-    gfx.hotFX = AddEffect(ball, "Heat", {Flames(0.8f, 60, {kWhite})});
+    gfx.superFX = AddEffect(ball, "SuperAura", {Flames(1.2f, 240, {kGold, kFire, Rgb(0xF0435A)})});
+    gfx.hotFX = AddEffect(ball, "Heat", {Flames(0.75f, 120, {kWhite})});
     gfx.gradient = {{0, kWhite}, {0.1f, Rgb(0xFFF07A)}, {0.4f, kFire}, {0.8f, Rgb(0xFF3355)}, {1, Rgb(0xFF3DCB)}};
 
     gfx.shootSound = AddSound(ball, Sounds::kKickHard);

@@ -72,7 +72,7 @@ ParticleSettings Flames(float size, float rate, std::vector<Colour> colours) {
             .colours = std::move(colours),
             .rate = rate,
             .loops = true,
-            
+
             .lifetime = {0.22f, 0.4f},
             .speed = {0.1f, 0.6f},
             .size = {size * 0.7f, size},
