@@ -1,3 +1,4 @@
+#include "scenes/hub/Hub.h"
 #include "scenes/kit/PageBuilder.h"
 #include "scenes/match/MatchScenes.h"
 #include "scenes/shell/Overlays.h"
@@ -22,6 +23,10 @@ void BuildMenuScene(SceneObject& scene) {
     BuildStartPage(pages);
     BuildSettingsPage(pages);
     BuildWaitMatchPage(pages);
+
+    // These two look for the pages above.
+    BuildDashboardPage(pages);
+    AddCurrencyBar(scene, pages);
 
     AddHints(scene);
     AddNotice(scene);

@@ -1,0 +1,142 @@
+#include "progression/dashboard/DashboardPage.h"
+
+#include "backend/cards/SoccerInformations.h"
+#include "backend/session/PlayFabAuthManager.h"
+#include "match/appearance/Customizer.h"
+#include "match/connection/MatchStarters.h"
+#include "match/connection/PunManager.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Text.h"
+#include "shell/loading/ExtSceneManager.h"
+#include "shell/state/GlobalGameManager.h"
+#include "shell/widgets/ButtonExt.h"
+
+namespace vandoria {
+namespace {
+
+constexpr double kInvitesInterval = 3;
+
+void Offer(ButtonExt& button, bool offered) {
+    button.SetInteractable(offered);
+    button.Object().SetActive(offered);
+}
+
+/// The catalogue item of the owned card or collectible that `instance` is.
+std::optional<CatalogItem> ItemOf(const std::optional<ItemInstance>& instance) {
+    if (!instance) return {};
+    const PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+    CardPtr card;
+    if (instance->ItemClass == online::kCollectibleClass)
+        card = FindCard(session.NFTInventoryCards(), instance->ItemId);
+    if (instance->ItemClass == online::kCardClass) card = FindCard(session.InventoryCards(), instance->ItemId);
+    return card ? std::optional(card->catalogItem) : std::nullopt;
+}
+
+void Dress(Customizer& figure, const CatalogItem& card) {
+    const SoccerInformations footballer = SoccerInformations::Parse(card.CustomData);
+    figure.customization = footballer.gfx;
+    figure.Init(footballer.stats.spType == sim::PlayerType::GoalKeeper);
+}
+
+}  // namespace
+
+void DashboardPage::Show() {
+    Page::Show();
+    PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+    if (!session.LootBoxes().empty()) Log("Lootboxes on stack!");
+    ShowFeatureButtons();
+    displayname->SetText(session.Current ? session.Current->displayName : "");
+
+    Log("ftue");
+    OfferUpgradeHint();
+    OfferMatchAndPrizeHints();
+    Log("start checking invites!");
+    Run(CheckInvites());
+    GetPrestige();
+    UpdateTeam();
+}
+
+void DashboardPage::ShowFeatureButtons() {
+    const PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+    for (const Ref<ButtonExt>& button : shopButtons) {
+        Log("shop button is " + button->Name());
+        Offer(*button, session.HasShop());
+    }
+    Log(playWithStars ? "play with stars assigned" : "play with stars not assigned");
+    if (playWithStars) Offer(*playWithStars, session.HasEvents());
+}
+
+Task DashboardPage::CheckInvites() {
+    while (friendRequestsCounterContainer) {
+        const Ref<PlayFabAuthManager> session = PlayFabAuthManager::IfExists();
+        const size_t requests = session && session->UserData ? session->UserData->FriendRequests.size() : 0;
+        friendRequestsCounterContainer->SetActive(requests > 0);
+        friendRequestsCounterText->SetText(requests > 0 ? std::to_string(requests) : "");
+        co_await Seconds(kInvitesInterval);
+    }
+}
+
+void DashboardPage::OnRetrieved(TexturePtr texture) {
+    imageProfile->texture = std::move(texture);
+}
+
+void DashboardPage::SwitchTeam(int verse) {
+    GlobalGameManager::Instance()->ChangeTeam(verse, {this, &DashboardPage::UpdateTeam}, true, false);
+}
+
+void DashboardPage::UpdateTeam() {
+    GlobalGameManager& game = *GlobalGameManager::Instance();
+    teamname->SetText(game.selectedTeam() ? game.selectedTeam()->name : "");
+    flagCO.Stop();
+    if (flag) flagCO = Run(WaitTillFlag());
+
+    const TeamRoster::Instances& instances = game.currentTeamRoster.itemInstances;
+    if (instances.size() < TeamRoster::kSize) return;
+    const Members members = game.currentTeamRoster.teamMembers();
+    for (size_t i = 0; i < std::min(members.size(), teamVis.size()); ++i) {
+        const std::optional<CatalogItem> card = members[i] ? members[i] : ItemOf(instances[i]);
+        if (card) Guard("a figure of the dashboard", [&] { Dress(*teamVis[i], *card); });
+    }
+}
+
+Task DashboardPage::WaitTillFlag() {
+    const auto selectedFlag = [] {
+        const TeamPtr& team = GlobalGameManager::Instance()->selectedTeam();
+        return team ? team->teamflag : nullptr;
+    };
+    co_await Until([selectedFlag] { return selectedFlag() != nullptr; });
+    flag->texture = selectedFlag();
+}
+
+void DashboardPage::OnQuickMatch() {
+    MatchStarters::PlayQuickMatch();
+    ShowPage("WaitMatchPage");
+}
+
+void DashboardPage::OnPlayButton() {
+    ShowPage("WaitMatchPage");
+    MatchStarters::PlayOpenMatch();
+}
+
+void DashboardPage::OnPlayTutorial() {
+    MatchStarters::PlayTutorial();
+}
+
+void DashboardPage::OnTrainButton() {
+    PunManager::Instance()->ClearRematchValue();
+    MatchStarters::EnterTutorial();
+}
+
+void DashboardPage::OnTrainPressed() {
+    ExtSceneManager::Instance()->LoadSceneAsync("Game", 0, LoadMode::Single, false);
+}
+
+void DashboardPage::OnStartMatch() {
+    PunManager::Instance()->OnStartClicked();
+}
+
+void DashboardPage::OnLeaderboard() {
+    ShowPage("LeaderboardPage");
+}
+
+}  // namespace vandoria

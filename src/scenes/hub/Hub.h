@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/kit/Piece.h"
+
+namespace vandoria {
+
+/// Build it after the pages that it leads to: it has a button for each of them that the scene holds.
+void BuildDashboardPage(const Node& pages);
+
+/// Add it after the pages on which it shows.
+void AddCurrencyBar(SceneObject& scene, const Node& pages);
+
+}  // namespace vandoria
