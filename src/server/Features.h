@@ -18,6 +18,7 @@ void ServeEvents(Api& api);
 void ServeConsent(Api& api);
 void ServeFriends(Api& api);
 void ServeMatchInvitations(Api& api);
+void ServeLinks(Api& api);
 void ServeNotices(Api& api);
 void ServeContacts(Api& api);
 void ServeBattleLog(Api& api);
@@ -39,6 +40,7 @@ inline void ServeEverything(Api& api) {
     ServeConsent(api);
     ServeFriends(api);
     ServeMatchInvitations(api);
+    ServeLinks(api);
     ServeNotices(api);
     ServeContacts(api);
     ServeBattleLog(api);

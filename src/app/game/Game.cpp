@@ -2,13 +2,16 @@
 
 #include <filesystem>
 
+#include "app/game/PushCourier.h"
 #include "match/connection/PunManager.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Log.h"
+#include "platform/device/phone/Phone.h"
 #include "platform/device/services/AddressOpener.h"
 #include "platform/device/services/CredentialStore.h"
 #include "platform/device/services/DeepLinks.h"
 #include "platform/device/services/Haptics.h"
+#include "platform/device/services/LinkInbox.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/services/Keyboard.h"
 #include "platform/online/analytics/AudienceAnalytics.h"
@@ -46,7 +49,7 @@ struct Game::Parts : Owner {
     Parts(const GameOptions& given, const GameHost& host) : options(OpenProfile(given)), host(host) {
         engine.Provide<device::AddressOpener>(host.addressOpener);
         Provide(options.device, credentials, haptics, deepLinks, mixer, http, backend, network);
-        Provide(options.analytics, progressAnalytics, audienceAnalytics);
+        Provide(phone, options.camera, options.analytics, progressAnalytics, audienceAnalytics);
         deepLinks.launchLink = options.link;
         Service<Keyboard>().developmentKeys = options.developmentKeys;
         engine.onFrameStart.Add(this, &Parts::DeliverInput);
@@ -61,6 +64,9 @@ struct Game::Parts : Owner {
     void PollServices() {
         http.Poll();
         network.Update(Time::Delta());
+        pushCourier.Update(Time::Delta());
+        phone.Poll();
+        for (const std::string& link : linkInbox.Collect()) deepLinks.onActivated(link);
     }
 
     void DeliverInput() {
@@ -81,12 +87,15 @@ struct Game::Parts : Owner {
     device::CredentialStore credentials{options.profile};
     device::Haptics haptics;
     device::DeepLinks deepLinks;
+    device::LinkInbox linkInbox{options.profile};
+    device::Phone phone{options.profile, device::PushTokenOf(options.device.uniqueId)};
     audio::Mixer mixer{GameSoundBank()};
 
     std::unique_ptr<server::Services> embedded = EmbedServices(options, host);
     online::HttpClient http{options.trustedCertificates};
     online::BackendClient backend{http, embedded ? embedded->Origin() : options.server};
     online::NetworkNotifier network{[this](Callback<bool> done) { backend.CheckReachable(std::move(done)); }};
+    PushCourier pushCourier{backend, phone};
     online::ProgressAnalytics progressAnalytics{{options.profile + "/analytics-progress.jsonl", host.clock}};
     online::AudienceAnalytics audienceAnalytics{{options.profile + "/analytics-audience.jsonl", host.clock}};
 

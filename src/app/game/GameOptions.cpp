@@ -37,7 +37,8 @@ std::optional<int> GameOptions::Parse(Settings& settings, int argc, const char* 
     settings.Add("server", server, "HOST:PORT of a vandoria-server; without it the services run inside the game");
     settings.Add("trust", trustedCertificates, "A PEM file of the certificates to trust for an https:// server");
     settings.Add("size", size, "The window's WIDTHxHEIGHT");
-    settings.Add("link", link, "A link to open the game with");
+    settings.Add("link", link, "A link to open the game with, or to pass to the one that is running");
+    settings.Add("camera", camera.path, "The camera's device, or a picture file to stand in for it");
     settings.Add("development-keys", developmentKeys, "Turns on the keyboard shortcuts that cheat and debug");
     device.DeclareSettings(settings);
     analytics.DeclareSettings(settings);

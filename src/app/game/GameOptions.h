@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/DevToDevInstance.h"
+#include "platform/device/phone/StillCamera.h"
 #include "platform/device/services/DeviceInfo.h"
 
 namespace vandoria {
@@ -26,6 +27,7 @@ struct GameOptions {
     int width = 1280;
     int height = 720;
     bool developmentKeys = false;
+    device::CameraSource camera;
     AnalyticsKeys analytics;
     device::DeviceInfo device = device::DeviceInfo::Detect();
 };

@@ -8,6 +8,7 @@
 #include "match/runner/CustomCallbacks.h"
 #include "platform/base/TypeName.h"
 #include "scenes/match/MatchScenes.h"
+#include "scenes/phone/PhoneSheets.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/PopUps.h"
 #include "scenes/shell/ShellScenes.h"
@@ -22,6 +23,7 @@
 #include "shell/state/GlobalGameManager.h"
 #include "simulation/map/Assets.h"
 #include "social/connectivity/IG_NetworkServices.h"
+#include "social/links/BranchManager.h"
 #include "social/requests/PlayfabCloudRequests.h"
 
 namespace vandoria {
@@ -97,6 +99,8 @@ void BuildBootScene(SceneObject& scene) {
     AddManager<DevToDevManager>(scene);
     AddManager<FirebaseManager>(scene);
     AddAdvertising(scene);
+    AddManager<BranchManager>(scene);
+    PhoneSheets::AddTo(scene);
     AddManager<PunManager>(scene);
     AddManager<CustomCallbacks>(scene);
 

@@ -82,6 +82,10 @@ void LoadAssignments(const std::string& text, GameData& data) {
     }
 }
 
+void LoadTeamLinks(const std::string& text, GameData& data) {
+    data.teamLinks = FromJson<decltype(data.teamLinks)>(text);
+}
+
 void LoadStarterKit(const std::string& text, GameData& data) {
     data.starterKit = FromJson<StarterKit>(text);
     const CatalogItem* team = data.FindItem(data.starterKit.team);
@@ -123,6 +127,7 @@ GameData GameData::Load(const std::string& folder) {
     load("drop-tables.json", LoadDropTables);
     load("events.json", LoadEvents);
     load("collectibles.json", LoadAssignments);
+    load("links.json", LoadTeamLinks);
     load("starter-kit.json", LoadStarterKit);
     load("title-data.json", LoadTitleData);
     return data;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/online/wire/Items.h"
+#include "platform/online/wire/Links.h"
 #include "platform/online/wire/Players.h"
 
 namespace vandoria::server {
@@ -111,6 +112,8 @@ struct GameData {
     std::vector<EventPlan> events;
     std::vector<CollectibleAssignment> assignments;
     StarterKit starterKit;
+    /// By code.
+    std::map<std::string, online::Link> teamLinks;
 };
 
 }  // namespace vandoria::server

@@ -1,3 +1,4 @@
+#include "platform/online/wire/Links.h"
 #include "platform/online/wire/ScriptArguments.h"
 #include "server/Features.h"
 #include "server/accounts/Profiles.h"
@@ -14,6 +15,7 @@ constexpr size_t kLongestToken = 4096;
 constexpr size_t kLongestText = 200;
 /// Beyond this a player's oldest notices give way.
 constexpr int kMostNotices = 20;
+constexpr std::chrono::hours kNoticeLifetime{24};
 
 void QueueNotice(Call& call, const std::string& player, const std::string& text, const std::string& payload = "{}") {
     call.db.Run("INSERT INTO notices (player, created, text, payload) VALUES (?, ?, ?, ?)", player, call.now, text,
@@ -39,6 +41,21 @@ void RegisterPushDevice(Call& call, const PushDeviceRequest& request) {
     QueueNotice(call, call.player, request.confirmationMessage);
 }
 
+Notices CollectNotices(Call& call, const CollectNoticesRequest& request) {
+    if (!call.db.Exists("SELECT 1 FROM push_devices WHERE digest = ? AND player = ?", call.vault.Digest(request.token),
+                        call.player)) {
+        throw Forbidden("The device is not registered for notifications");
+    }
+    Notices post;
+    for (const auto& [text, payload] : call.db.Rows<std::string, std::string>(
+             "SELECT text, payload FROM notices WHERE player = ? AND created > ? ORDER BY id", call.player,
+             call.now - kNoticeLifetime)) {
+        post.notices.push_back({text, FromJson<KeyValues>(payload)});
+    }
+    call.db.Run("DELETE FROM notices WHERE player = ?", call.player);
+    return post;
+}
+
 void NotifyOfflineFriend(Call& call, const OfflineFriendNotice& notice) {
     RequireLine(notice.MatchID, kLongestText, "The match id");
     RequireLine(notice.RoomID, kLongestText, "The room id");
@@ -55,6 +72,7 @@ void InviteToPlay(Call& call, const FriendArgument& argument) {
 
 void ServeNotices(Api& api) {
     api.Serve(RegisterPushDevice);
+    api.Serve(CollectNotices);
     api.scripts.Add("notifyOfflineFriends", NotifyOfflineFriend);
     api.scripts.Add("inviteFriendToPlay", InviteToPlay);
 }

@@ -131,6 +131,14 @@ CREATE TABLE pictures (
     bytes BLOB NOT NULL
 );
 CREATE INDEX pictures_by_player ON pictures (player)
+)sql",
+                                              R"sql(
+CREATE TABLE links (
+    code TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    record TEXT NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX links_by_player ON links (player)
 )sql"};
 
 }  // namespace vandoria::server

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <sodium.h>
 #include <sys/utsname.h>
 #include <unicode/uloc.h>
 
@@ -63,6 +64,13 @@ void DeviceInfo::LoadUniqueId(const std::string& profileFolder) {
     }
     uniqueId = NewId();
     WriteFileAtomically(path, uniqueId);
+}
+
+std::string PushTokenOf(std::string_view uniqueId) {
+    unsigned char hash[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(hash, reinterpret_cast<const unsigned char*>(uniqueId.data()), uniqueId.size());
+    char text[sizeof hash * 2 + 1];
+    return sodium_bin2hex(text, sizeof text, hash, sizeof hash);
 }
 
 std::string LanguageOfLocale(std::string_view locale) {

@@ -37,6 +37,9 @@ struct DeviceInfo {
     void LoadUniqueId(const std::string& profileFolder);
 };
 
+/// Names the device to the push service, without giving its id away.
+std::string PushTokenOf(std::string_view uniqueId);
+
 /// "Italian" for "it_IT.UTF-8"; "English" for a locale that names no known language.
 std::string LanguageOfLocale(std::string_view locale);
 

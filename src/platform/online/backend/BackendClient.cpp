@@ -2,6 +2,7 @@
 
 #include "platform/base/Strings.h"
 #include "platform/online/http/HttpClient.h"
+#include "platform/online/wire/Links.h"
 
 namespace vandoria::online {
 namespace {
@@ -183,6 +184,18 @@ void BackendClient::GetRelayToken(Success<RelayToken> success, Failure failure) 
 
 void BackendClient::RegisterPushDevice(const PushDeviceRequest& request, Callback<> success, Failure failure) {
     Send(request, IgnoringReply(success), failure);
+}
+
+void BackendClient::CollectNotices(std::string pushToken, Success<Notices> success, Failure failure) {
+    Send(CollectNoticesRequest{std::move(pushToken)}, success, failure);
+}
+
+void BackendClient::CreateLink(const Link& link, Success<ShortLink> success, Failure failure) {
+    Send(CreateLinkRequest{link}, success, failure);
+}
+
+void BackendClient::ResolveLink(std::string code, Success<Link> success, Failure failure) {
+    Send(ResolveLinkRequest{std::move(code)}, success, failure);
 }
 
 void BackendClient::RunScript(std::string name, std::string argument, Success<ScriptResult> answered, Failure failure) {

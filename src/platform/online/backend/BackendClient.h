@@ -11,6 +11,9 @@ namespace vandoria::online {
 
 class HttpClient;
 struct HttpRequest;
+struct Link;
+struct Notices;
+struct ShortLink;
 
 /// The game backend's operations. Each returns at once; exactly one of its two callbacks, either of which may be empty,
 /// runs in a later `HttpClient::Poll`. A login's ticket is kept and goes with every later request.
@@ -72,6 +75,9 @@ public:
     void GetContentAddress(std::string key, Success<ContentAddress> success, Failure failure);
     void GetRelayToken(Success<RelayToken> success, Failure failure);
     void RegisterPushDevice(const PushDeviceRequest& request, Callback<> success, Failure failure);
+    void CollectNotices(std::string pushToken, Success<Notices> success, Failure failure);
+    void CreateLink(const Link& link, Success<ShortLink> success, Failure failure);
+    void ResolveLink(std::string code, Success<Link> success, Failure failure);
 
     /// `argument` is JSON text, or empty for none. A script that fails still answers: see `ScriptResult`.
     void RunScript(std::string name, std::string argument, Success<ScriptResult> answered, Failure failure);

@@ -1,0 +1,108 @@
+
+#include "backend/session/PlayFabAuthManager.h"
+#include "journeys/JourneyTest.h"
+#include "platform/base/Files.h"
+#include "platform/device/phone/Phone.h"
+#include "platform/render/Pictures.h"
+#include "social/device/VoxelBustersManager.h"
+#include "social/links/BranchManager.h"
+
+namespace vandoria {
+namespace {
+
+using namespace device;
+
+class PhoneTest : public JourneyTest, public Owner {
+protected:
+    void Choose(const std::string& control) {
+        driver->WaitForControl(control);
+        driver->Tap(control);
+        driver->Run(0.2);
+    }
+
+    Callback<> Noting(const std::string& what) {
+        return {this, [this, what] { heard += what; }};
+    }
+
+    std::string heard;
+};
+
+TEST_F(PhoneTest, ARefusalIsKeptUntilTheSettingsChangeIt) {
+    const auto ask = [this] {
+        VoxelBustersManager::Instance().GetAddressBook(
+            {this, [this](const auto& book) { heard += book.at(0).firstName; }}, false, Noting("declined "));
+    };
+    WriteFileAtomically(options.profile + "/contacts.vcf", "BEGIN:VCARD\nFN:Ada\nEND:VCARD\n");
+    LaunchAsVeteran();
+    ask();
+    Choose("Allow");
+    Shoot("phone-permission");
+    Choose("Deny");
+
+    LogIn();
+    ask();
+    driver->Run(1);
+    EXPECT_EQ(heard, "declined declined ");
+
+    Service<Phone>().OpenSettings();
+    Choose("Contacts");
+    Shoot("phone-settings");
+    EXPECT_FALSE(Engine::Current().HasFocus());
+    Choose("Done");
+    EXPECT_TRUE(Engine::Current().HasFocus());
+    ask();
+    driver->Run(1);
+    EXPECT_EQ(heard, "declined declined Ada");
+}
+
+TEST_F(PhoneTest, APhotoIsSavedToTheGalleryAndCanBePickedThere) {
+    options.camera.path = options.profile + "/scene.png";
+    render::WritePng(render::RasteriseSvg(*ReadFile(AssetPath("art/coach/happy.svg")), 200), options.camera.path);
+    LaunchAsVeteran();
+    VoxelBustersManager& services = VoxelBustersManager::Instance();
+    const Callback<TexturePtr> note(this,
+                                    [this](TexturePtr picture) { heard += std::to_string(picture->width) + " "; });
+
+    services.CaptureImageFromCameraAndSave(note, Noting("refused "), true);
+    driver->Run(0.2);
+    Service<Phone>().SetAllowed(Permission::Camera, true);
+    services.CaptureImageFromCameraAndSave(note, {}, true);
+    Shoot("phone-camera");
+    Choose("Shutter");
+
+    WriteFileAtomically(Service<Phone>().GalleryFolder() + "/broken.png", "not a picture");
+    services.SelectImageFromGallery(note, Noting("cancelled "));
+    Choose("Cancel");
+    services.SelectImageFromGallery(note);
+    Shoot("phone-gallery");
+    Choose("Picture");
+    EXPECT_EQ(heard, "refused 200 cancelled 200 ");
+}
+
+TEST_F(PhoneTest, TheOpeningLinkDecidesWhetherATeamHasInvitedThePlayer) {
+    const auto open = [this](const std::string& link) {
+        options.link = link;
+        LogIn();
+        driver->WaitUntil([] { return !BranchManager::Instance()->IsReadingLink(); }, "the link");
+        return BranchManager::Instance()->invitedbyteam;
+    };
+    EXPECT_TRUE(open("http://anywhere/l/tolvaring-9?from=mail#top"));
+    EXPECT_EQ(BranchManager::Instance()->teamTag, "Tolvaring");
+    EXPECT_FALSE(open("http://anywhere/l/unknown"));
+
+    BranchManager::Instance()->CreateNewReferralLink();
+    const std::string& own = PlayFabAuthManager::Instance()->UserData->ReferralInviteLink;
+    driver->WaitUntil([&] { return !own.empty(); }, "the referral link");
+    BranchManager::Instance()->ShareImmediate("Come and play!");
+    driver->WaitForText("Come and play! http://");
+    Shoot("phone-share");
+    EXPECT_FALSE(open(std::string(own)));
+
+    driver->OpenLink("vandoria://back?code=secret#token=secret");
+    const std::string log = *ReadFile(options.profile + "/vandoria.log");
+    EXPECT_NE(log.find("string deep: vandoria://back\n"), log.npos);
+    EXPECT_EQ(log.find("secret"), log.npos);
+}
+
+}  // namespace
+}  // namespace vandoria
