@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/kit/Piece.h"
+
+namespace vandoria {
+
+/// "NewPlayerPage" and "NewTeamPage".
+void BuildRevealPages(const Node& pages);
+
+}  // namespace vandoria
