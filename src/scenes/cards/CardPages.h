@@ -6,5 +6,6 @@ namespace vandoria {
 
 /// "NewPlayerPage" and "NewTeamPage".
 void BuildRevealPages(const Node& pages);
+void BuildLootBoxPage(const Node& pages);
 
 }  // namespace vandoria

@@ -35,7 +35,8 @@ Blank AddBlank(const Node& node, float scale) {
 
     const Piece<Shape> plate = inside.Plate({.fill = kPanel, .fillBottom = kNight, .topEdge = 3 * scale});
     plate.Fill(0, {0, 0}, {1, (kNameHeight + kFootHeight) / (kCardSize.y - 2 * kRim)});
-    const Piece<Text> name = plate.Headline("", 28 * scale).Fill({8 * scale, 6 * scale, 8 * scale, kFootHeight * scale});
+    const Piece<Text> name =
+        plate.Headline("", 28 * scale).Fill({8 * scale, 6 * scale, 8 * scale, kFootHeight * scale});
     name->style.wrap = true;
     name->style.lineHeight = 1.05f;
     const Box foot = plate.Child("Foot").Size(192 * scale, 36 * scale).At(Anchor::kBottom, {0, 10 * scale});

@@ -1,3 +1,4 @@
+#include "scenes/cards/CardPages.h"
 #include "scenes/hub/Hub.h"
 #include "scenes/kit/PageBuilder.h"
 #include "scenes/match/MatchScenes.h"
@@ -23,6 +24,8 @@ void BuildMenuScene(SceneObject& scene) {
     BuildStartPage(pages);
     BuildSettingsPage(pages);
     BuildWaitMatchPage(pages);
+    BuildRevealPages(pages);
+    BuildLootBoxPage(pages);
 
     // These two look for the pages above.
     BuildDashboardPage(pages);

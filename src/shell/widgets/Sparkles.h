@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/time/Tween.h"
 #include "platform/ui/Widget.h"
 

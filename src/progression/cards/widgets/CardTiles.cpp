@@ -55,12 +55,11 @@ void RosterTile::ShowRarity(const std::string& tag) {
 void RosterTile::OnEnable() {
     const bool selected = CardInfo && IsInRoster(*CardInfo);
     if (glowSelected) glowSelected->Object().SetActive(selected);
-    Paint(imageborder, selected ? kWhite : kBlack);
+    Paint(imageborder, selected ? kWhite : Rgb(0x000000));
     if (selected) Object().SetSiblingIndex(0);
 }
 
-void RosterTile::ChooseThisCard() {
-}
+void RosterTile::ChooseThisCard() {}
 
 void CardUIElement::ShowDetails() {
     RosterTile::ShowDetails();
