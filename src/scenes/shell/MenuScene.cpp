@@ -2,6 +2,7 @@
 #include "scenes/hub/Hub.h"
 #include "scenes/kit/PageBuilder.h"
 #include "scenes/match/MatchScenes.h"
+#include "scenes/onboarding/Onboarding.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/Settings.h"
 #include "scenes/shell/ShellScenes.h"
@@ -22,6 +23,8 @@ void BuildStartPage(const Node& pages) {
 void BuildMenuScene(SceneObject& scene) {
     const Node pages = AddPageContainer(scene);
     BuildStartPage(pages);
+    BuildProfileCreationPages(pages);
+    BuildConsentPages(pages);
     BuildSettingsPage(pages);
     BuildWaitMatchPage(pages);
     BuildRevealPages(pages);

@@ -1,0 +1,58 @@
+#include "scenes/onboarding/Forms.h"
+
+namespace vandoria {
+namespace {
+
+using namespace Theme;
+
+constexpr float kCoachWidth = 560;
+constexpr float kFormWidth = 1120;
+constexpr Colour kErrorText = Rgb(0xFF9AA8);
+
+void AddCoach(const Node& row, const std::string& mood, std::string line) {
+    const Box column = row.Column({.gap = 24}).Width(kCoachWidth).And<Entrance>(Entrance::Kind::Pop);
+    const Piece<Shape> bubble = column.Panel(kWhite).Width(kCoachWidth).AsColumn({.padding = {40, 32}});
+    bubble.Plate({.radius = 6, .fill = kWhite}).Size(40, 40).At(Anchor::kBottom, {0, -16}).Tilted(45);
+    bubble.Sentence(std::move(line), 36, kNight);
+
+    const Piece<Shape> frame = column.Panel(kSky).Size(416, 416);
+    frame.Picture(Art("coach/" + mood)).Size(416, 416).At(Anchor::kBottom);
+    frame.Badge(Term("Coach"), kPanel).At(Anchor::kBottom, {0, -20});
+}
+
+Box AddLabelled(const Node& parent, std::string label, float share) {
+    const Box column = parent.Column({.gap = 4}).Width(1).GrowX(share);
+    column.Headline(std::move(label), 32, kSoftText).Aligned(Align::Start).Height(44).GrowX();
+    return column;
+}
+
+}  // namespace
+
+Piece<Shape> AddInterview(const Node& page, const std::string& mood, std::string line) {
+    const Box row = PageParts::Content(page, true).AsRow({.gap = 64, .justify = Align::Centre});
+    AddCoach(row, mood, std::move(line));
+    return row.Panel().Width(kFormWidth).AsColumn({.padding = {48, 40}, .gap = 8}).And<Entrance>(Entrance::Kind::Rise);
+}
+
+FormField AddField(const Node& parent, std::string name, std::string label, std::string placeholder) {
+    const Box column = AddLabelled(parent, std::move(label), 1);
+    const Piece<TextEntry> entry = column.Entry(std::move(name), std::move(placeholder)).GrowX();
+    const Box line = column.Child("Error").Height(40).GrowX();
+    return {entry, entry->targetGraphic, line.Sentence("", 28, kErrorText).Literal().Aligned(Align::Start)};
+}
+
+FormField AddEmailField(const Node& parent, std::string name) {
+    return AddField(parent, std::move(name), Term("E-mail"), "you@example.com");
+}
+
+FormField AddPasswordField(const Node& parent, std::string name) {
+    const FormField field = AddField(parent, std::move(name), Term("Password"));
+    field.entry->SetContent(TextEntry::Content::Password);
+    return field;
+}
+
+Piece<Dropdown> AddChoice(const Node& parent, std::string name, std::string label, float share) {
+    return AddLabelled(parent, std::move(label), share).Chooser(std::move(name)).GrowX();
+}
+
+}  // namespace vandoria
