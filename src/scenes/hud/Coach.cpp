@@ -53,13 +53,13 @@ void AddDialog(const Piece<TutorialManager>& coach) {
     coach->bgoverlay = overlay.With<Shape>(ShapeStyle{.fill = WithAlpha(kNight, 0.35f)});
     coach->bgoverlay->colour.a = 0;
 
-    const Box dialog = coach.Child("Dialog").Size(1320, 280).At(Anchor::kTop, {0, -216});
+    const Box dialog = coach.Child("Dialog").Size(1320, 240).At(Anchor::kTop, {0, -152});
     ShapeStyle paper = Panel(Rgb(0xF4F7FF), 40);
     paper.border = 8;
     paper.borderColour = kNight;
     dialog.Plate(paper);
-    coach->trainer = AnimateTrainer(dialog.Picture().Size(368, 368).At(Anchor::kBottomLeft, {16, 8}));
-    coach->message = dialog.Sentence("", 50, kNight).Aligned(Align::Start).Fill({392, 24, 40, 32});
+    coach->trainer = AnimateTrainer(dialog.Picture().Size(264, 264).At(Anchor::kBottomLeft, {16, 8}));
+    coach->message = dialog.Sentence("", 50, kNight).Aligned(Align::Start).Fill({296, 16, 40, 24});
     dialog.Badge(Term("Tap to continue"), kSky).At(Anchor::kBottomRight, {-48, -24}).And<Pulse>();
     coach->frame = AnimateFrame(dialog);
     coach->voice = AddSound(coach, Sounds::kCoachVoice);

@@ -57,7 +57,7 @@ void AddAnnouncer(const Node& screen, InGameUI& hud) {
     announcer->kickOffSound = AddSound(announcer, Sounds::kCountdownGo);
     announcer->goalSound = AddSound(announcer, Sounds::kGoal);
 
-    const Piece<Text> words = announcer.Headline("", 256).Size(1800, 400).At(Anchor::kCentre, {0, 64}).Tilted(4);
+    const Piece<Text> words = announcer.Headline("", 256).Size(1800, 400).At(Anchor::kCentre).Tilted(4);
     announcer->centerAnnounceText = words;
     announcer->centerAnnounceCanvasGroup = AddOverlayGroup(words);
 
