@@ -15,6 +15,7 @@ void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("certificate", options.certificate, "A PEM certificate chain; with it the server speaks HTTPS");
     settings.Add("private-key", options.privateKey, "The PEM key of the certificate");
     settings.Add("public-origin", options.publicOrigin, "How links in mails begin, such as https://example.org");
+    settings.Add("signalling-key", options.signallingKey, "A key that clients must show to chat or to stream");
     settings.Add("country", options.country, "The country code given as every player's location");
 }
 

@@ -21,6 +21,8 @@ struct ServiceOptions {
     std::string privateKey;
     /// How links in mails begin, when not with the address listened on.
     std::string publicOrigin;
+    /// When not empty, a client must show it to join a chat or to publish a stream.
+    std::string signallingKey;
     /// Given as every player's location.
     std::string country = "US";
     /// Must outlive the services.

@@ -8,6 +8,7 @@
 #include "server/api/Api.h"
 #include "server/api/HttpFront.h"
 #include "server/matches/RelayTokens.h"
+#include "server/media/MediaServer.h"
 #include "server/relay/RelayServer.h"
 
 namespace vandoria::server {
@@ -52,14 +53,19 @@ struct Services::Running {
         relay = OpenRelay(world, front.Port());
         if (relay) world.relayPort = relay->Port();
         ServeEverything(api);
+        media.emplace(api, world, [this](const std::string& player, const std::string& name) {
+            return relay ? relay->RoomOf(player, name) : std::nullopt;
+        });
         front.Start([this](const Request& request) { return api.Answer(request); });
     }
 
     World world;
     Outages outages;
     Api api{world, outages};
-    HttpFront front;
     std::unique_ptr<RelayServer> relay;
+    std::optional<MediaServer> media;
+    /// Last, so that no request is under way when the rest is destroyed.
+    HttpFront front;
 };
 
 Services::Services(ServiceOptions options) : running(std::make_unique<Running>(options)) {}

@@ -9,7 +9,7 @@
 #include "match/runner/MatchRunner.h"
 #include "platform/engine/scene/Scenes.h"
 #include "shell/state/GlobalGameManager.h"
-#include "support/TestPlayer.h"
+#include "support/RelayVisitor.h"
 
 namespace vandoria {
 namespace {
@@ -35,22 +35,9 @@ struct MatchmakingTest : OnlineJourneyTest {
         driver->SetAutoplay(true);
     }
 
-    /// Somebody who speaks to the relay as he likes.
-    struct Stranger : online::RelayClient {
-        Stranger(const std::string& origin, const std::string& device) : account(origin, device) {
-            const online::RelayToken token = account.Do(&TestPlayer::Backend::GetRelayToken);
-            Connect({{token.host, token.port}, token.token, account.Id(), device, Match().serverSettings.appVersion});
-            Settle();
-        }
-
-        void Settle() {
-            do {
-                Wait(std::chrono::minutes(1));
-                Service();
-            } while (IsAwaitingAnswer());
-        }
-
-        TestPlayer account;
+    struct Stranger : RelayVisitor {
+        Stranger(const std::string& origin, const std::string& device)
+            : RelayVisitor(origin, device, Match().serverSettings.appVersion) {}
     };
 
     void ArriveOnSimulatedClock() {

@@ -41,6 +41,7 @@ OfflineTest::OfflineTest() {
     engine.Provide<device::DeviceInfo>(deviceInfo);
     engine.Provide<device::CredentialStore>(credentials);
     engine.Provide<device::AddressOpener>(addressOpener);
+    engine.Provide<rtc::MediaSystem>(media);
     engine.onFrameStart.Add(&listener, [this] {
         services.clock.Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(kFrameTime)));
         http.Wait(kAnswerLimit);

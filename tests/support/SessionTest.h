@@ -6,6 +6,7 @@
 #include "platform/device/services/AddressOpener.h"
 #include "platform/device/services/CredentialStore.h"
 #include "platform/device/services/DeviceInfo.h"
+#include "platform/rtc/capture/MediaSystem.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/state/GlobalGameManager.h"
 #include "support/EngineTest.h"
@@ -25,6 +26,7 @@ struct TestDevice {
     device::DeviceInfo deviceInfo{.uniqueId = "test-device-0001", .applicationVersion = "1.0.0"};
     device::CredentialStore credentials{profile.Path()};
     device::RecordingAddressOpener addressOpener;
+    rtc::MediaSystem media{{.camera = "portrait", .microphone = "silence"}};
 };
 
 /// The game's managers on bare scenes, against the real services. Nobody is logged in yet.

@@ -20,6 +20,7 @@
 #include "platform/online/backend/NetworkNotifier.h"
 #include "platform/online/http/HttpClient.h"
 #include "platform/render/widgets/Fonts.h"
+#include "platform/rtc/capture/MediaSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/shell/SceneList.h"
 #include "scenes/sounds/GameSoundBank.h"
@@ -48,7 +49,7 @@ std::unique_ptr<server::Services> EmbedServices(const GameOptions& options, cons
 struct Game::Parts : Owner {
     Parts(const GameOptions& given, const GameHost& host) : options(OpenProfile(given)), host(host) {
         engine.Provide<device::AddressOpener>(host.addressOpener);
-        Provide(options.device, credentials, haptics, deepLinks, mixer, http, backend, network);
+        Provide(options.device, credentials, haptics, deepLinks, mixer, media, http, backend, network);
         Provide(phone, options.camera, options.analytics, progressAnalytics, audienceAnalytics);
         deepLinks.launchLink = options.link;
         Service<Keyboard>().developmentKeys = options.developmentKeys;
@@ -92,6 +93,7 @@ struct Game::Parts : Owner {
     audio::Mixer mixer{GameSoundBank()};
 
     std::unique_ptr<server::Services> embedded = EmbedServices(options, host);
+    rtc::MediaSystem media{options.media, options.trustedCertificates};
     online::HttpClient http{options.trustedCertificates};
     online::BackendClient backend{http, embedded ? embedded->Origin() : options.server};
     online::NetworkNotifier network{[this](Callback<bool> done) { backend.CheckReachable(std::move(done)); }};

@@ -41,6 +41,7 @@ std::optional<int> GameOptions::Parse(Settings& settings, int argc, const char* 
     settings.Add("camera", camera.path, "The camera's device, or a picture file to stand in for it");
     settings.Add("development-keys", developmentKeys, "Turns on the keyboard shortcuts that cheat and debug");
     device.DeclareSettings(settings);
+    media.DeclareSettings(settings);
     analytics.DeclareSettings(settings);
 
     if (const auto exitCode = settings.Parse(argc, argv, [this] { return profile + "/settings.ini"; })) return exitCode;

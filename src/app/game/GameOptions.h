@@ -6,6 +6,7 @@
 #include "analytics/DevToDevInstance.h"
 #include "platform/device/phone/StillCamera.h"
 #include "platform/device/services/DeviceInfo.h"
+#include "platform/rtc/capture/MediaOptions.h"
 
 namespace vandoria {
 
@@ -29,6 +30,7 @@ struct GameOptions {
     bool developmentKeys = false;
     device::CameraSource camera;
     AnalyticsKeys analytics;
+    rtc::MediaOptions media;
     device::DeviceInfo device = device::DeviceInfo::Detect();
 };
 

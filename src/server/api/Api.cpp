@@ -26,6 +26,20 @@ void Api::ServePublic(const std::string& method, const std::string& path, Handle
     Add(method, path, path, Access::Anyone, std::move(handler));
 }
 
+void Api::ServeLengthy(const std::string& path, LengthyHandler handler) {
+    const auto answer = [this, handler](const Request& request) {
+        if (request.body.size() > kLargestOperation) throw TooLarge();
+        return handler(CallerOf(request), request);
+    };
+    routes["POST " + path] = {path, answer};
+}
+
+std::string Api::CallerOf(const Request& request) {
+    Call call(world, request.origin);
+    ResumeSession(call, request.bearer);
+    return call.player;
+}
+
 void Api::ServeFiles(const std::string& path, FileHandler handler) {
     routes["GET " + path] = {path, [this, handler](const Request& request) { return handler(world, request); }};
 }

@@ -16,6 +16,7 @@ enum class Access { Anyone, Player };
 class Api {
 public:
     using Handler = std::function<Response(Call&, const Request&)>;
+    using LengthyHandler = std::function<Response(const std::string& player, const Request&)>;
     using FileHandler = std::function<Response(const World&, const Request&)>;
 
     Api(World& world, Outages& outages);
@@ -37,6 +38,8 @@ public:
     void ServeRest(const std::string& method, const std::string& path, Handler handler);
     /// Adds a path that needs no ticket.
     void ServePublic(const std::string& method, const std::string& path, Handler handler);
+    /// Adds a POST for logged-in players that runs outside a transaction, and so may take its time.
+    void ServeLengthy(const std::string& path, LengthyHandler handler);
     /// Adds a GET that needs neither a ticket nor the database, and so holds up no other request.
     void ServeFiles(const std::string& path, FileHandler handler);
 
@@ -64,6 +67,7 @@ private:
     }
 
     void Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler);
+    std::string CallerOf(const Request& request);
     const Route& Find(const Request& request) const;
 
     World& world;

@@ -42,8 +42,9 @@ bool RelayRoom::AreValid(const RoomOptions& options, const std::string& creator)
            placed.size() <= options.maxPlayers && AreValidUsers(options.expectedUsers) && Fits({}, options.properties);
 }
 
-RelayRoom::RelayRoom(Realm realm, const RoomOptions& options)
-    : realm(std::move(realm)),
+RelayRoom::RelayRoom(std::uint64_t serial, Realm realm, const RoomOptions& options)
+    : serial(serial),
+      realm(std::move(realm)),
       lobby(options.lobby),
       playerTtlSeconds(std::min(options.playerTtlMilliseconds / 1000.0, kLongestPlayerTtlSeconds)),
       room{.name = options.name,
@@ -64,8 +65,12 @@ bool RelayRoom::SuitsRandomJoin(const Visitor& visitor, const RoomOptions& wante
            std::ranges::all_of(wanted.expectedUsers, isReserved) && CheckEntry(visitor.userId) == RelayError::None;
 }
 
+bool RelayRoom::Seats(const std::string& userId, const std::string& name) const {
+    return room.name == name && NumberOf(userId);
+}
+
 bool RelayRoom::KeepsPlaceFor(const Visitor& visitor, const std::string& name) const {
-    return room.name == name && realm == visitor.realm && NumberOf(visitor.userId);
+    return realm == visitor.realm && Seats(visitor.userId, name);
 }
 
 RelayError RelayRoom::CheckEntry(const std::string& userId) const {

@@ -15,11 +15,14 @@ public:
 
     static bool AreValid(const online::RoomOptions& options, const std::string& creator);
 
-    RelayRoom(Realm realm, const online::RoomOptions& options);
+    RelayRoom(std::uint64_t serial, Realm realm, const online::RoomOptions& options);
+
+    std::uint64_t Serial() const { return serial; }
 
     /// A room gives up its name once its match has begun, so that the rematch can take it while a player lingers here.
     bool IsNamed(const Realm& realm, const std::string& name) const;
     bool SuitsRandomJoin(const Visitor& visitor, const online::RoomOptions& wanted) const;
+    bool Seats(const std::string& userId, const std::string& name) const;
     bool KeepsPlaceFor(const Visitor& visitor, const std::string& name) const;
     RelayError CheckEntry(const std::string& userId) const;
 
@@ -60,6 +63,7 @@ private:
     void Admit(Visitor& visitor, const online::RoomPlayer& player);
     void BeginMatch();
 
+    std::uint64_t serial;
     Realm realm;
     online::Lobby lobby;
     double playerTtlSeconds;

@@ -25,4 +25,8 @@ RelayServer::RelayServer(const std::string& host, int port, TokenCheck checkToke
 
 RelayServer::~RelayServer() = default;
 
+std::optional<std::uint64_t> RelayServer::RoomOf(const std::string& userId, const std::string& name) const {
+    return switchboard->RoomOf(userId, name);
+}
+
 }  // namespace vandoria::server

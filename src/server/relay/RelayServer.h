@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -21,6 +23,9 @@ public:
     ~RelayServer();
 
     int Port() const { return port; }
+
+    /// The serial number of the newest room of that name in which the user has a place. Any thread may ask.
+    std::optional<std::uint64_t> RoomOf(const std::string& userId, const std::string& name) const;
 
 private:
     std::unique_ptr<Switchboard> switchboard;

@@ -43,11 +43,19 @@ Switchboard::~Switchboard() {
 
 void Switchboard::Serve() {
     auto event = host.Poll(std::ranges::any_of(rooms, &RelayRoom::HasMatch) ? kMatchWait : kIdleWait);
+    const std::scoped_lock lock(serving);
     const auto batchEnd = Clock::now() + kLongestBatch;
     for (; event; event = Clock::now() < batchEnd ? host.Poll() : std::nullopt) Handle(*event);
 
     const auto now = Clock::now();
     Advance(std::chrono::duration<double>(now - std::exchange(lastAdvance, now)).count());
+}
+
+std::optional<std::uint64_t> Switchboard::RoomOf(const std::string& userId, const std::string& name) const {
+    const std::scoped_lock lock(serving);
+    const auto room =
+        std::find_if(rooms.rbegin(), rooms.rend(), [&](const auto& room) { return room.Seats(userId, name); });
+    return room == rooms.rend() ? std::nullopt : std::optional(room->Serial());
 }
 
 void Switchboard::Handle(const relay::PeerEvent& event) {
@@ -112,7 +120,7 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& reque
     if (options.name.empty()) options.name = random.Guid();
     if (FindRoom(visitor, options.name)) return RelayError::RoomExists;
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
-    return Enter(visitor, rooms.emplace_back(visitor.realm, options));
+    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options));
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinRoom& request) {

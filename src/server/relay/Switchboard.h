@@ -3,6 +3,7 @@
 #include <chrono>
 #include <list>
 #include <map>
+#include <mutex>
 
 #include "platform/base/Random.h"
 #include "server/relay/RelayRoom.h"
@@ -21,6 +22,8 @@ public:
 
     /// Waits a moment for packets, handles them, and moves the rooms on.
     void Serve();
+    /// This alone may be called from any thread.
+    std::optional<std::uint64_t> RoomOf(const std::string& userId, const std::string& name) const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -48,6 +51,9 @@ private:
     TokenCheck checkToken;
     Random random{Random::FreshSeed()};
     std::map<online::relay::PeerId, Visitor> visitors;
+    /// Held while the rooms may change.
+    mutable std::mutex serving;
+    std::uint64_t roomsMade = 0;
     /// The oldest first.
     std::list<RelayRoom> rooms;
     std::int32_t playersInRooms = 0;
