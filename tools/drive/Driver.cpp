@@ -11,6 +11,7 @@
 #include "platform/render/Pictures.h"
 #include "platform/render/Renderer.h"
 #include "scenes/shell/SceneList.h"
+#include "shell/consent/ConsentClient.h"
 #include "shell/loading/ExtSceneManager.h"
 #include "shell/loading/LoadingScreen.h"
 #include "shell/pages/PagesManager.h"
@@ -118,6 +119,7 @@ void Driver::MakeVeteran() {
     const Ref<PlayFabAuthManager> session = PlayFabAuthManager::Instance();
     session->UserData->SubmitTutorialComplete();
     session->AdvanceLevel();
+    ConsentClient::Instance().Answer({});
     WaitUntil([&] { return session->level > 0; }, "the level");
 }
 

@@ -108,7 +108,7 @@ Piece<ToggleExt> Node::Checkbox(std::string name, std::string label) const {
     const Piece<Shape> box = toggle.Plate({.radius = 20, .fill = kNight, .border = 5, .borderColour = kSoftText});
     const Piece<Shape> mark = box.Size(72, 72).Plate(Theme::Panel(kPitch, 20));
     mark.Icon(Icons::kCheck, 40);
-    toggle->onMark = mark.Object();
+    toggle->onMark = mark.Hidden().Object();
     toggle.Sentence(std::move(label), 32).Aligned(Align::Start);
     return toggle;
 }

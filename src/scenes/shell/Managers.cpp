@@ -7,12 +7,14 @@
 #include "match/connection/PunManager.h"
 #include "match/runner/CustomCallbacks.h"
 #include "platform/base/TypeName.h"
+#include "scenes/consent/ConsentBanner.h"
 #include "scenes/match/MatchScenes.h"
 #include "scenes/phone/PhoneSheets.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/PopUps.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/sounds/Sounds.h"
+#include "shell/consent/UsercentricsManager.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/loading/ExtSceneManager.h"
 #include "shell/loading/LoadingScreen.h"
@@ -101,6 +103,8 @@ void BuildBootScene(SceneObject& scene) {
     AddAdvertising(scene);
     AddManager<BranchManager>(scene);
     PhoneSheets::AddTo(scene);
+    AddManager<UsercentricsManager>(scene);
+    ConsentBanner::AddTo(scene);
     AddManager<PunManager>(scene);
     AddManager<CustomCallbacks>(scene);
 
