@@ -70,12 +70,12 @@ void PlayFabAuthManager::ClearPlayerInvites(Callback<> onSuccess) {
                 false, onSuccess);
 }
 
-void PlayFabAuthManager::AdvanceLevel(Callback<> onSuccess) {
+void PlayFabAuthManager::AdvanceLevel(Callback<> onSuccess, Callback<> onError) {
     const auto stored = [this, onSuccess] {
         onSuccess();
         GetUserData();
     };
-    SetUserData({{LEVEL, std::to_string(level + 1)}}, Public, false, {this, stored}, Reporting());
+    SetUserData({{LEVEL, std::to_string(level + 1)}}, Public, false, {this, stored}, Reporting(IgnoringReason(onError)));
 }
 
 void PlayFabAuthManager::AdvanceHeroPath(Callback<> onSuccess, Callback<> onError) {

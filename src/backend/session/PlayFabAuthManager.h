@@ -83,7 +83,7 @@ public:
     void ClearPlayerInvites(Callback<> onSuccess = {});
 
     /// `level` follows only with the read that comes after `onSuccess`.
-    void AdvanceLevel(Callback<> onSuccess = {});
+    void AdvanceLevel(Callback<> onSuccess = {}, Callback<> onError = {});
     /// Does nothing, and calls nothing, above level 0.
     void AdvanceHeroPath(Callback<> onSuccess = {}, Callback<> onError = {});
     int Botmatcheswon() const { return UserData ? UserData->GamesBotWon : 0; }

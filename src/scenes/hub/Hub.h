@@ -4,6 +4,9 @@
 
 namespace vandoria {
 
+void BuildTrainingBattlePage(const Node& pages);
+void BuildLevelUpPage(const Node& pages);
+
 /// Build it after the pages that it leads to: it has a button for each of them that the scene holds.
 void BuildDashboardPage(const Node& pages);
 

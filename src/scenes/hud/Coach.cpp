@@ -54,10 +54,7 @@ void AddDialog(const Piece<TutorialManager>& coach) {
     coach->bgoverlay->colour.a = 0;
 
     const Box dialog = coach.Child("Dialog").Size(1320, 240).At(Anchor::kTop, {0, -152});
-    ShapeStyle paper = Panel(Rgb(0xF4F7FF), 40);
-    paper.border = 8;
-    paper.borderColour = kNight;
-    dialog.Plate(paper);
+    dialog.Plate(SpeechBubble());
     coach->trainer = AnimateTrainer(dialog.Picture().Size(264, 264).At(Anchor::kBottomLeft, {16, 8}));
     coach->message = dialog.Sentence("", 50, kNight).Aligned(Align::Start).Fill({296, 16, 40, 24});
     dialog.Badge(Term("Tap to continue"), kSky).At(Anchor::kBottomRight, {-48, -24}).And<Pulse>();

@@ -50,6 +50,13 @@ ShapeStyle Well(float radius) {
             .topEdgeColour = {0, 0, 0, 0.3f}};
 }
 
+ShapeStyle SpeechBubble() {
+    ShapeStyle paper = Panel(Rgb(0xF4F7FF), 40);
+    paper.border = 8;
+    paper.borderColour = kNight;
+    return paper;
+}
+
 ShapeStyle Key(Colour colour, float radius) {
     return {.radius = radius,
             .fill = Lighter(colour, 0.18f),

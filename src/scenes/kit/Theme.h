@@ -45,6 +45,8 @@ TextStyle Sentence(float size);
 ShapeStyle Panel(Colour colour = kPanel, float radius = 32);
 /// Sunk into a panel.
 ShapeStyle Well(float radius = 24);
+/// What the coach says stands on it, in `kNight`.
+ShapeStyle SpeechBubble();
 /// With a thick lower lip.
 ShapeStyle Key(Colour colour, float radius = 28);
 /// A bar's filling, or a badge.

@@ -25,6 +25,8 @@ void BuildMenuScene(SceneObject& scene) {
     BuildStartPage(pages);
     BuildProfileCreationPages(pages);
     BuildConsentPages(pages);
+    BuildTrainingBattlePage(pages);
+    BuildLevelUpPage(pages);
     BuildSettingsPage(pages);
     BuildWaitMatchPage(pages);
     BuildRevealPages(pages);
