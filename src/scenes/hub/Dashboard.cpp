@@ -123,7 +123,7 @@ void AddTrophyRoad(const Dashboard& page) {
 
     LeadTo(page, road, "TrophyRoadPage");
     page->firstTrophyUnlockFTUE = Hint("FirstTrophyUnlockFTUE", "You've earned a prize! Claim it on the trophy road.",
-                                       road, {160, -48}, {660, -140});
+                                       road, {160, -48}, {64, -500});
 }
 
 void AddRequestsBadge(const Dashboard& page, const Node& tile) {

@@ -35,8 +35,9 @@ constexpr Stop kStops[] = {{"City", "backdrops/day", "CityStadium_Game"},
 void WriteScripts(HeroPathLevelInfo& level, int index) {
     using Info = HeroPathLevelInfo;
     const auto line = [index](std::string_view name) { return fmt::format("{}HeroPath{}{}", kTermPrefix, index, name); };
-    level.positiveDialogues = {Info::kShowRays, line("Greeting"), Info::kPlayWon, Info::kShowStadium, line("Task")};
-    level.negativeDialogues = {Info::kShowStadium, Info::kPlayLost, fmt::format("{}HeroPathLost", kTermPrefix),
+    const char* const venue = level.nameOfTheStadium.empty() ? Info::kShowRays : Info::kShowStadium;
+    level.positiveDialogues = {Info::kShowRays, line("Greeting"), Info::kPlayWon, venue, line("Task")};
+    level.negativeDialogues = {venue, Info::kPlayLost, fmt::format("{}HeroPathLost", kTermPrefix),
                                Info::kPlayWon, line("Task")};
     level.dialoguesDelay = kSecondsForALine;
 }
@@ -78,8 +79,8 @@ Animator& AnimateMood(const Piece<Image>& face) {
     const Channel mood = animator.Bind(0, {&picture, show});
     AnimatorLayer& layer = animator.Layer();
     layer.AddState("Calm", {});
-    for (const auto& [name, state] : {std::pair("Pleased", 1.0f), {"Cross", -1.0f}}) {
-        layer.AddState(name, Clip{.duration = 3}.Keys(mood, {{0, state}}));
+    for (const auto& [name, state] : {std::pair("Pleased", 1), {"Cross", -1}}) {
+        layer.AddState(name, Clip{.duration = 3}.Keys(mood, {{0, static_cast<float>(state)}}));
         layer.AddTransition({.to = name, .when = {Condition::Trigger("Advance"), Condition::Is("State", state)}});
         layer.AddTransition({.from = name, .to = "Calm", .exitTime = 1});
     }

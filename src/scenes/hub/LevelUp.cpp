@@ -16,10 +16,10 @@ using namespace Theme;
 
 namespace {
 
-/// Dresses the figure as the footballer of the reward, and counts his cards up.
+/// Lets the footballer of the reward celebrate, and counts his cards up.
 class RewardShow : public Component {
 public:
-    Ref<Customizer> figure;
+    Ref<Footballer> figure;
     Ref<Text> count;
 
 private:
@@ -28,8 +28,9 @@ private:
         Tween(*this, 0.8f, show).SetDelay(0.3f);
         const CatalogItem* const card = FindItem(PlayFabAuthManager::Instance()->CatalogItems, LevelUpPage::kRewardCard);
         if (!card) return;
-        figure->customization = SoccerInformations::Parse(card->CustomData).gfx;
-        figure->Init(false);
+        figure->customizer->customization = SoccerInformations::Parse(card->CustomData).gfx;
+        figure->customizer->Init(false);
+        figure->animator->SetTrigger("victory");
     }
 };
 
@@ -44,9 +45,9 @@ void AddSparkles(const Node& page) {
 
 void AddReward(const Node& page) {
     const Piece<RewardShow> show = page.Child("Reward").With<RewardShow>();
-    const Box figure = show.Child("Figure").Size(560, 720).At(Anchor::kCentre, {-340, -64});
+    const Box figure = show.Child("Figure").Size(640, 800).At(Anchor::kCentre, {-360, -48});
     figure.And<Entrance>(Entrance::Kind::Pop, 0.1f);
-    show->figure = BuildMenuFigure(figure.Object(), {.width = 560, .height = 720, .turn = -14, .span = 2.35f}).customizer;
+    show->figure = BuildMenuFigure(figure.Object(), {.width = 640, .height = 800, .turn = -14});
 
     const Piece<Shape> panel = show.Panel().Width(640).At(Anchor::kCentre, {280, -56});
     panel.AsColumn({.padding = 40, .gap = 16}).And<Entrance>(Entrance::Kind::Pop, 0.25f);
