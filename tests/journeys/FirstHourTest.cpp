@@ -16,9 +16,7 @@ struct FirstHourTest : JourneyTest {
     static PlayFabAuthManager& Session() { return *PlayFabAuthManager::Instance(); }
     server::Outages& Requests() { return driver->GetGame().EmbeddedServices()->PlannedOutages(); }
 
-    static int RewardCopies() {
-        return FindItem(Session().Inventory, LevelUpPage::kRewardCard)->RemainingUses.value();
-    }
+    static int RewardCopies() { return FindItem(Session().Inventory, LevelUpPage::kRewardCard)->RemainingUses.value(); }
 
     void RestartOn(const std::string& page) {
         Launch();
@@ -65,8 +63,22 @@ struct FirstHourTest : JourneyTest {
 };
 
 TEST_F(FirstHourTest, AFreshProfileReachesTheDashboardAndResumesAfterEveryRestart) {
-    LaunchAsNewcomer();
+    Launch();
+    driver->WaitForPage("ProfileCreationPage");
+    RestartOn("ProfileCreationPage");
+    driver->Run(1);
+    Fill("DisplayName", "Robin");
+    Fill("LastName", "Hart");
+    driver->Tap("Continue");
+    driver->WaitForPage("AgeCheckPage");
+    RestartOn("AgeCheckPage");
+    driver->Run(1);
+    driver->Tap("Age");
+    driver->Tap("15");
+    driver->Tap("Continue");
 
+    driver->WaitForScene(MatchStarters::kTutorialStadium);
+    Launch();
     driver->WaitForScene(MatchStarters::kTutorialStadium);
     driver->SetAutoplay(true);
     driver->WaitForPage("TrainingBattlePage");
@@ -89,6 +101,7 @@ TEST_F(FirstHourTest, AFreshProfileReachesTheDashboardAndResumesAfterEveryRestar
     Shoot("level-up");
     TapWhenOffered("Continue");
     driver->WaitForPage("DashboardPage");
+    TapWhenOffered("AcceptAll");
     Shoot("first-dashboard");
 
     PlayAShortMatch();

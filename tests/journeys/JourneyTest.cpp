@@ -40,6 +40,15 @@ void JourneyTest::LaunchAsVeteran(const std::string& name) {
     LogIn();
 }
 
+void JourneyTest::Fill(const std::string& entry, const std::string& text) {
+    constexpr int kLongestText = 24;
+    driver->Tap(entry);
+    driver->Key("End", true);
+    for (int i = 0; i < kLongestText; ++i) driver->Key("Backspace", true);
+    driver->Type(text);
+    driver->Run(0.1);
+}
+
 void JourneyTest::Shoot(const std::string& name) {
     const char* const folder = std::getenv("VANDORIA_SHOTS");
     if (!folder) return;

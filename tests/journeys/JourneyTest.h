@@ -24,6 +24,9 @@ protected:
     /// Launches as one who has also finished the tutorial and the hero path.
     void LaunchAsVeteran(const std::string& name = "Robin");
 
+    /// Replaces what the entry holds.
+    void Fill(const std::string& entry, const std::string& text);
+
     /// Writes NAME.png into the folder that VANDORIA_SHOTS names, when that is set, once the screen has settled.
     /// VANDORIA_SHOTS_SIZE, such as 1024x768, gives every journey that window.
     void Shoot(const std::string& name);

@@ -20,16 +20,6 @@ struct SignUpTest : JourneyTest {
         Reach(page);
     }
 
-    /// Replaces what the entry holds.
-    void Fill(const std::string& entry, const std::string& text) {
-        constexpr int kLongestText = 24;
-        driver->Tap(entry);
-        driver->Key("End", true);
-        for (int i = 0; i < kLongestText; ++i) driver->Key("Backspace", true);
-        driver->Type(text);
-        driver->Run(0.1);
-    }
-
     void TapInVain(const std::string& button) {
         const std::string page = driver->See().page;
         driver->Tap(button);

@@ -75,7 +75,8 @@ void PlayFabAuthManager::AdvanceLevel(Callback<> onSuccess, Callback<> onError) 
         onSuccess();
         GetUserData();
     };
-    SetUserData({{LEVEL, std::to_string(level + 1)}}, Public, false, {this, stored}, Reporting(IgnoringReason(onError)));
+    SetUserData({{LEVEL, std::to_string(level + 1)}}, Public, false, {this, stored},
+                Reporting(IgnoringReason(onError)));
 }
 
 void PlayFabAuthManager::AdvanceHeroPath(Callback<> onSuccess, Callback<> onError) {

@@ -13,7 +13,8 @@ void StoreTeam() {
     const ErrorCallback report(Lifetime::Forever(), [](const BackendError& error) {
         Log::Info("[Team] submitted with error {}", error.message);
     });
-    PlayFabAuthManager::Instance()->UserData->SubmitUserTeam({}, report);
+    const Callback<> stored(Lifetime::Forever(), [] { Log::Info("[Team] submitted successfully "); });
+    PlayFabAuthManager::Instance()->UserData->SubmitUserTeam(stored, report);
 }
 
 void Start(int players, bool isRandom, const std::string& stadium) {

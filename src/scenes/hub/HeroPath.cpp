@@ -34,11 +34,13 @@ constexpr Stop kStops[] = {{"City", "backdrops/day", "CityStadium_Game"},
 
 void WriteScripts(HeroPathLevelInfo& level, int index) {
     using Info = HeroPathLevelInfo;
-    const auto line = [index](std::string_view name) { return fmt::format("{}HeroPath{}{}", kTermPrefix, index, name); };
+    const auto line = [index](std::string_view name) {
+        return fmt::format("{}HeroPath{}{}", kTermPrefix, index, name);
+    };
     const char* const venue = level.nameOfTheStadium.empty() ? Info::kShowRays : Info::kShowStadium;
     level.positiveDialogues = {Info::kShowRays, line("Greeting"), Info::kPlayWon, venue, line("Task")};
-    level.negativeDialogues = {venue, Info::kPlayLost, fmt::format("{}HeroPathLost", kTermPrefix),
-                               Info::kPlayWon, line("Task")};
+    level.negativeDialogues = {venue, Info::kPlayLost, fmt::format("{}HeroPathLost", kTermPrefix), Info::kPlayWon,
+                               line("Task")};
     level.dialoguesDelay = kSecondsForALine;
 }
 
@@ -104,10 +106,7 @@ Animator& AnimateSpeech(const Node& coach, Image& face, Image& openMouth, const 
 
 void AddCoach(const HeroPath& page) {
     const Box bubble = page.Child("Bubble").Size(1280, 232).At(Anchor::kBottomLeft, {kCoachSize + 48, 208});
-    bubble.Plate({.radius = 8, .fill = kNight})
-        .Size(72, 72)
-        .At(Anchor::kLeft, {-28, 0})
-        .Tilted(45);
+    bubble.Plate({.radius = 8, .fill = kNight}).Size(72, 72).At(Anchor::kLeft, {-28, 0}).Tilted(45);
     bubble.Plate(SpeechBubble());
     page->dialogueText = bubble.Sentence("", 46, kNight).Literal().Aligned(Align::Start).Fill({56, 24});
     const Piece<Text> prompt = bubble.Badge(Term("Tap to continue"), kSky).At(Anchor::kBottomRight, {-48, -24});

@@ -26,7 +26,8 @@ private:
     void OnFirstFrame() override {
         const auto show = [this](float t) { count->SetText(fmt::format("+{:.0f}", t * LevelUpPage::kRewardCopies)); };
         Tween(*this, 0.8f, show).SetDelay(0.3f);
-        const CatalogItem* const card = FindItem(PlayFabAuthManager::Instance()->CatalogItems, LevelUpPage::kRewardCard);
+        const CatalogItem* const card =
+            FindItem(PlayFabAuthManager::Instance()->CatalogItems, LevelUpPage::kRewardCard);
         if (!card) return;
         figure->customizer->customization = SoccerInformations::Parse(card->CustomData).gfx;
         figure->customizer->Init(false);
