@@ -55,6 +55,13 @@ TEST_F(DashboardTest, StepsThroughTheOwnedTeams) {
     EXPECT_NE(Dashboard().flag->texture, firstFlag);
 }
 
+TEST_F(DashboardTest, TheTutorialCanBeTakenAgain) {
+    driver->Tap("Tutorial");
+    driver->WaitForControl("Skip");
+    driver->Tap("Skip");
+    driver->WaitForPage("DashboardPage");
+}
+
 TEST_F(DashboardTest, TheObjectiveIsThePrizeToClaimOrElseTheNextOne) {
     struct Case {
         std::vector<TrophyPrize> road;

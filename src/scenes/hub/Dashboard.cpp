@@ -30,7 +30,7 @@ constexpr Door kDoors[] = {{"Team", "TeamRosterPage", "cards/pack-epic", kSky},
                            {"Store", "StorePage", "boxes/gold", Rgb(0xC643C9)},
                            {"Ranking", "LeaderboardPage", "icons/medal-1", Rgb(0x7B4FE8)},
                            {"Events", "PlayWithStarsPage", "icons/star", kAlarm},
-                           {"Friends", "FriendsPage", "empty/friends", kPitch}};
+                           {"Friends", "FriendsPage", "empty/friends", Rgb(0xF5862B)}};
 
 /// Makes the button show that page. False, and the button is dead, when the scene has no such page.
 bool LeadTo(const Dashboard& page, const Piece<ButtonExt>& button, const std::string& target) {
@@ -47,12 +47,15 @@ bool LeadTo(const Dashboard& page, const Piece<ButtonExt>& button, const std::st
     return true;
 }
 
-/// A hint whose hand points at `button`, with its message that far from the button's middle.
-FTUEEvent Hint(std::string name, std::string text, const Node& button, Vec2 handAt, Vec2 messageAt) {
+/// A hint whose hand points that far from the middle of `button`. Its message stands above the dock, on the button's
+/// side.
+FTUEEvent Hint(std::string name, std::string text, const Node& button, Vec2 handAt, Vec2 corner) {
+    const Node page(button.Object().GetInParents<Page>()->Object());
+    const Vec2 messageAt(corner == Anchor::kBottomLeft ? 560 : -600, 336);
     return {.nameEvent = std::move(name),
             .text = std::move(text),
             .targetGlove = button.Child("Hand").Size(8, 8).At(Anchor::kCentre, handAt).Frame(),
-            .targetText = button.Child("Message").Size(8, 8).At(Anchor::kCentre, messageAt).Frame()};
+            .targetText = page.Child("Message").Size(8, 8).At(corner, messageAt).Frame()};
 }
 
 void AddFigures(const Dashboard& page) {
@@ -123,7 +126,7 @@ void AddTrophyRoad(const Dashboard& page) {
 
     LeadTo(page, road, "TrophyRoadPage");
     page->firstTrophyUnlockFTUE = Hint("FirstTrophyUnlockFTUE", "You've earned a prize! Claim it on the trophy road.",
-                                       road, {160, -48}, {64, -500});
+                                       road, {160, -48}, Anchor::kBottomLeft);
 }
 
 void AddRequestsBadge(const Dashboard& page, const Node& tile) {
@@ -149,8 +152,8 @@ void AddDock(const Dashboard& page) {
         if (name == "Events") page->playWithStars = tile;
         if (name == "Friends") AddRequestsBadge(page, tile);
         if (name == "Team") {
-            page->firstUpgradeFTUE =
-                Hint("FirstUpgradeFTUE", "You have enough cards to upgrade a footballer!", tile, {0, 48}, {460, 220});
+            page->firstUpgradeFTUE = Hint("FirstUpgradeFTUE", "You have enough cards to upgrade a footballer!", tile,
+                                          {-56, 56}, Anchor::kBottomLeft);
         }
     }
     page->firstUpgradeFTUE.trigger = {&*page, &DashboardPage::TriggerUpgrade};
@@ -168,7 +171,8 @@ void AddMatchButtons(const Dashboard& page) {
     play.Fill()->buttonTextRef->style = Headline(96);
     play.Picture(Art("icons/ball")).Size(96, 96).And<Spin>(40).Object().SetSiblingIndex(0);
     play.OnClick(page, &Page::HideFTUE).OnClick(page, &DashboardPage::OnQuickMatch);
-    page->firstmathcFTUE = Hint("FirstMatchFTUE", "Play a match to win trophies!", play, {112, 64}, {-336, 200});
+    page->firstmathcFTUE =
+        Hint("FirstMatchFTUE", "Play a match to win trophies!", play, {112, 64}, Anchor::kBottomRight);
 }
 
 }  // namespace
