@@ -11,9 +11,11 @@ std::string Decoded(Lane lane) {
                        format.name, format.Caps(), format.Decoder());
 }
 
+/// The frame rate is made constant, as platforms ask, and because two frames of one time would stall the muxer.
 std::string Describe(Lane video) {
     return fmt::format(
-        "{} ! tee name=pictures ! queue leaky=downstream max-size-bytes=0 ! videoscale ! videoconvert ! "
+        "{} ! videorate skip-to-first=true ! video/x-raw,framerate=30/1 ! tee name=pictures ! "
+        "queue leaky=downstream max-size-bytes=0 max-size-buffers=8 ! videoscale ! videoconvert ! "
         "video/x-raw,format=I420,width=1280,height=720,pixel-aspect-ratio=1/1 ! "
         "openh264enc bitrate=3000000 rate-control=bitrate gop-size=60 complexity=low ! h264parse ! queue ! mux. "
         "pictures. ! {} name=seen "
