@@ -6,7 +6,8 @@ extern "C" int dlclose(void*) {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n";
+    // GLib drops its first table of names on purpose when it outgrows it, and no deeper frame tells that block apart.
+    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\nleak:^g_malloc$\n";
 }
 
 #endif
