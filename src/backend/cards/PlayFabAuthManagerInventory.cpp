@@ -78,7 +78,7 @@ void PlayFabAuthManager::RefreshbyCheck(Callback<> onRefresh, bool requestTeamRo
     CheckInventory({this, checked}, Reporting());
 }
 
-void PlayFabAuthManager::RefreshInventory(Callback<> onRefresh, bool requestTeamRosterUpdate) {
+void PlayFabAuthManager::RefreshInventory(Callback<> onRefresh, bool requestTeamRosterUpdate, Callback<> onFailure) {
     const auto read = [this, onRefresh, requestTeamRosterUpdate](const online::InventoryResult& result) {
         InventoryRes = result;
         Inventory = result.items;
@@ -87,7 +87,10 @@ void PlayFabAuthManager::RefreshInventory(Callback<> onRefresh, bool requestTeam
         AnnounceBalance(CurrencyType::GEMS, AmountOf(result.balances, online::kGems), 0);
         requestTeamRosterUpdate ? RefreshTeamUserInventory(Inventory, onRefresh) : onRefresh();
     };
-    const auto failed = [](const BackendError&) { Log::Info("Error while refreshing inventory"); };
+    const auto failed = [onFailure](const BackendError&) {
+        Log::Info("Error while refreshing inventory");
+        onFailure();
+    };
     Backend().GetInventory({this, read}, {this, failed});
 }
 

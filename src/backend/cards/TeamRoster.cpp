@@ -39,6 +39,12 @@ void TeamRoster::UpdateTeam(const Cards& newCards, bool sendToPlayfab, Callback<
     if (sendToPlayfab) PlayFabAuthManager::Instance()->UpdatePlayerTeamRoster(itemInstances, OnSuccess, OnError);
 }
 
+void TeamRoster::Field(size_t position, CardPtr card, bool sendToPlayfab, Callback<> OnSuccess, Callback<> OnError) {
+    Cards cards(kSize);
+    cards.at(position) = std::move(card);
+    UpdateTeam(cards, sendToPlayfab, OnSuccess, OnError);
+}
+
 Members TeamRoster::teamMembers() const {
     Members members;
     for (const std::optional<ItemInstance>& card : itemInstances) {

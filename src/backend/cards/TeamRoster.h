@@ -21,6 +21,8 @@ public:
     /// Card i goes to position i. A position whose card is null or not owned stays as it was.
     void UpdateTeam(const Cards& newCards, bool sendToPlayfab, Callback<> OnSuccess = {}, Callback<> OnError = {});
 
+    /// Puts one card at that position and leaves the others.
+    void Field(size_t position, CardPtr card, bool sendToPlayfab, Callback<> OnSuccess = {}, Callback<> OnError = {});
     Members teamMembers() const;
 
     Instances itemInstances;

@@ -145,8 +145,8 @@ public:
     void GetInventory(Callback<> onsuccess = {}, Callback<> onfailure = {});
     /// Reads the inventory and rebuilds the cards, and the owned teams if asked. A failure calls nothing.
     void RefreshbyCheck(Callback<> onRefresh = {}, bool requestTeamRosterUpdate = false);
-    /// The same, and announces both balances on the bus.
-    void RefreshInventory(Callback<> onRefresh = {}, bool requestTeamRosterUpdate = false);
+    /// The same, and announces both balances on the bus. A failed read calls `onFailure`.
+    void RefreshInventory(Callback<> onRefresh = {}, bool requestTeamRosterUpdate = false, Callback<> onFailure = {});
     void RefreshTeamUserInventory(std::vector<ItemInstance> inventory, Callback<> onEnd);
     void SetupUserInventory(const online::LoginInventoryResponse& inventoryResponse, const KeyValues& userData);
     void UpdatePlayerTeamRoster(const TeamRoster::Instances& cards, Callback<> OnSuccess, Callback<> OnError);

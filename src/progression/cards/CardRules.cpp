@@ -66,6 +66,10 @@ SoccerInfoPageState UpgradeState(int copies, int copiesNeeded, int coins, int co
     return static_cast<SoccerInfoPageState>(2 * (coins < cost) + (copies < copiesNeeded));
 }
 
+bool HasEnoughCopies(SoccerInfoPageState state) {
+    return state == SoccerInfoPageState::UpgradeAvailable || state == SoccerInfoPageState::NeedJustCoins;
+}
+
 Stats StatsAt(const SoccerInformations& footballer, int level) {
     const SoccerStats& first = footballer.stats;
     return GrownStats(footballer.levels, level,

@@ -34,6 +34,7 @@ std::optional<int> FrameRarityOf(const CatalogItem& item);
 /// In coins. Empty where the table has no price, as at the top level.
 std::optional<int> UpgradeCost(std::optional<int> rarity, int level);
 SoccerInfoPageState UpgradeState(int copies, int copiesNeeded, int coins, int cost);
+bool HasEnoughCopies(SoccerInfoPageState state);
 
 /// Speed, shooting, dribbling, tackling and keeping.
 using Stats = std::array<int, 5>;

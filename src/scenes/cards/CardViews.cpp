@@ -75,14 +75,19 @@ Piece<Text> AddLevel(const Node& node, float scale) {
 
 }  // namespace
 
-Piece<Shape> AddTintable(const Node& parent, float radius) {
-    const Piece<Shape> shape = parent.Plate({.radius = radius, .fillBottom = Rgb(0xC4C4D0), .topEdge = 4});
-    shape->blocksTouches = false;
-    return shape;
+Rect& AddSpot(const Node& parent, Vec2 offset) {
+    return parent.Child("Spot").Size(8, 8).At(Anchor::kCentre, offset).Frame();
+}
+
+Piece<Slider> AddOverlaidBar(const Node& parent, Colour colour) {
+    const Piece<Slider> bar = parent.Bar(colour).Fill();
+    bar.Object().Get<Shape>()->SetEnabled(false);
+    return bar;
 }
 
 Tag AddTag(const Node& parent, Vec2 size, float textSize, Colour colour) {
-    const Piece<Shape> plate = AddTintable(parent, size.y / 3).Size(size.x, size.y);
+    const Piece<Shape> plate = parent.Plate({.radius = size.y / 3, .fillBottom = Rgb(0xC4C4D0), .topEdge = 4});
+    plate.Size(size.x, size.y)->blocksTouches = false;
     plate->colour = colour;
     plate->style.shadow = 6;
     plate->style.shadowOffset = {0, -3};
@@ -116,10 +121,8 @@ Piece<EnergyCard> MakeEnergyCard(const Node& node, float scale) {
     card->face = AddFace(node, blank, scale);
     card->energyLevel = AddLevel(node, scale);
     card->preslider = blank.foot.Bar(Rgb(0xCFE6FF)).Fill();
-    const auto [bar, count] = AddCountBar(blank.foot, kSmallestText * scale);
-    bar.Fill().Object().Get<Shape>()->SetEnabled(false);
-    card->slider = bar;
-    card->EnergyValue = count;
+    card->slider = AddOverlaidBar(blank.foot, kWhite);
+    card->EnergyValue = blank.foot.Headline("", kSmallestText * scale);
     card->full = kPitch;
     card->incomplete = kSky;
     return card;

@@ -26,8 +26,10 @@ Piece<CurrencyFigure> MakeCurrencyFigure(const Node& node, const std::string& cu
 /// Five hidden piles of "coin" or "gem", smallest first.
 Box AddPiles(const Node& parent, const std::string& currency);
 Piece<Sparkles> AddSparkles(const Node& parent, float reach, int count = 28);
-/// A white shape to be tinted.
-Piece<Shape> AddTintable(const Node& parent, float radius);
+/// A point that far from the middle of `parent`, for a hint to go to.
+Rect& AddSpot(const Node& parent, Vec2 offset);
+/// A bar without a groove, to lie on another.
+Piece<Slider> AddOverlaidBar(const Node& parent, Colour colour);
 
 /// A text on a shape of its own.
 struct Tag {

@@ -31,6 +31,8 @@ void BuildMenuScene(SceneObject& scene) {
     BuildWaitMatchPage(pages);
     BuildRevealPages(pages);
     BuildLootBoxPage(pages);
+    BuildTeamRosterPage(pages);
+    BuildSoccerInfoPage(pages);
 
     // These two look for the pages above.
     BuildDashboardPage(pages);

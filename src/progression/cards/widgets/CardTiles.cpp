@@ -5,6 +5,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/controls/Slider.h"
+#include "platform/engine/Engine.h"
+#include "progression/roster/TeamRosterPage.h"
+#include "shell/pages/PagesManager.h"
 #include "shell/state/GlobalGameManager.h"
 
 namespace vandoria {
@@ -59,7 +62,11 @@ void RosterTile::OnEnable() {
     if (selected) Object().SetSiblingIndex(0);
 }
 
-void RosterTile::ChooseThisCard() {}
+void RosterTile::ChooseThisCard() {
+    if (!Object().GetInParents<TeamRosterPage>()) return;
+    Static<CardSelection>().CurrentTeamElementCard = CardInfo;
+    PagesManager::Instance()->ShowPagesWithName("SoccerInfoPage");
+}
 
 void CardUIElement::ShowDetails() {
     RosterTile::ShowDetails();

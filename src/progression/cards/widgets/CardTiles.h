@@ -6,8 +6,6 @@
 
 namespace vandoria {
 
-class TeamRosterPage;
-
 /// What the small views of an owned card share. Every widget is optional.
 class CardTile : public Component {
 public:
