@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Maths.h"
+#include "platform/engine/scene/Component.h"
 #include "progression/cards/CardRules.h"
 
 // Steps that the views of a card have in common. Each passes over a widget that is missing.
@@ -9,7 +10,6 @@ namespace vandoria {
 class Customizer;
 class Graphic;
 class Image;
-class SceneObject;
 class Slider;
 class Text;
 
