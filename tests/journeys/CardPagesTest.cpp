@@ -241,6 +241,7 @@ TEST_F(CardPagesTest, ABoxThatFailsToOpenCanBeLeftOrTriedAgain) {
 TEST_F(CardPagesTest, ANewCardAndANewTeamAreShownOffAndLeadBack) {
     Static<NewPlayerPage::Request>() = {Keeper()->catalogItem, "TeamRosterPage"};
     ShowPage("NewPlayerPage");
+    driver->Run(0.5);
     Shoot("new-player");
     EXPECT_TRUE(driver->ShowsText("Goalkeeper"));
     Press("Anywhere");

@@ -76,6 +76,7 @@ void LootBoxPage::ShowNextClosedLootBox() {
     ShowPanel(closedLootBoxPanel);
     tapArea->SetActive(false);
     bglootbox->SetActive(any);
+    emptyPicture->SetActive(!any);
     lootBoxImage->SetEnabled(any);
     ShowCounter(Term("LootBoxesCount") + (any ? "" : ": "), static_cast<int>(LootBoxesQueue.size()));
     if (!any) {

@@ -64,7 +64,7 @@ public:
     std::vector<LootBoxPreset> presets;
     Ref<Text> lootBoxesCounterText, lootBoxesLabelText, openlootBoxText;
     Ref<Image> lootBoxImage, lidImage, baseImage;
-    Ref<SceneObject> closedLootBoxPanel, bglootbox, openedLootBoxPanel, backButton;
+    Ref<SceneObject> closedLootBoxPanel, bglootbox, emptyPicture, openedLootBoxPanel, backButton;
     /// Takes the taps of an opening.
     Ref<SceneObject> tapArea;
 

@@ -146,8 +146,8 @@ Task TeamRosterPage::CheckHint() {
 
 void TeamRosterPage::TriggerUpgrade() {
     isftue = false;
-    const auto ready =
-        std::ranges::find_if(OwnedCards(), [](const CardPtr& card) { return CardRules::IsReadyForFirstUpgrade(*card); });
+    const auto ready = std::ranges::find_if(
+        OwnedCards(), [](const CardPtr& card) { return CardRules::IsReadyForFirstUpgrade(*card); });
     if (ready == OwnedCards().end()) return;
     for (const Ref<TeamRosterUIElement>& slot : teamRosterSoccers) {
         if (!slot->CardInfo || slot->CardInfo->catalogItem.ItemId != (*ready)->catalogItem.ItemId) continue;

@@ -79,8 +79,7 @@ void SoccerInfoPage::OnLeveledUp(const CardInfo& before, int level) {
         PlayPowerUp();
     }
     GameEventsManager::Instance()->OnCharacterUpdate(item.DisplayName, level);
-    Conclude(SoccerInformations::NameReturn(item.DisplayName) + " " + Translate("now is at level") + " " +
-             std::to_string(level));
+    Conclude(item.DisplayName + " " + Translate("now is at level") + " " + std::to_string(level));
 }
 
 void SoccerInfoPage::PlayPowerUp() {

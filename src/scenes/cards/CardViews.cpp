@@ -60,7 +60,7 @@ Piece<FigureCard> AddFace(const Node& node, const Blank& blank, float scale) {
 
 Piece<FigureCard> AddFaceWithRarity(const Node& node, const Blank& blank, float scale) {
     const Piece<FigureCard> card = AddFace(node, blank, scale);
-    const Tag label = AddTag(blank.foot, Vec2(192, 36) * scale, std::max(kSmallestText, 20 * scale));
+    const Tag label = AddTag(blank.foot, Vec2(192, 36) * scale, std::min(kSmallestText * scale, 48.0f));
     label.plate.At(Anchor::kCentre);
     card->labelcard = label.plate;
     card->rarityCard = label.text;

@@ -53,6 +53,7 @@ void AddClosedBox(const Builder& page) {
     page->closedLootBoxPanel = panel.Object();
     const Box ground = panel.Child("Ground");
     page->bglootbox = ground.Object();
+    page->emptyPicture = panel.Picture(Art("empty/boxes")).Size(448, 448).At(Anchor::kCentre).Object();
     AddGlow(ground, WithAlpha(kAction, 0.55f));
     const auto box = ground.Tappable("Box").Size(kBoxSize, kBoxSize).At(Anchor::kCentre, {0, -8});
     box.OnClick(page, &LootBoxPage::OpenNextLootBox).And<Entrance>(Pop);

@@ -26,7 +26,8 @@ constexpr StatLook kStats[] = {{"Speed", "stats/speed"},
 
 void AddFootballer(const Node& place, Parts& parts) {
     place.Picture(Art("effects/glow"))->colour = WithAlpha(kSky, 0.7f);
-    parts.SoccerGFX = BuildMenuFigure(place.Child("Figure").Object(), {.width = 600, .height = 800, .span = 2.3f}).customizer;
+    parts.SoccerGFX =
+        BuildMenuFigure(place.Child("Figure").Object(), {.width = 600, .height = 800, .span = 2.3f}).customizer;
 }
 
 void AddName(const Node& row, Parts& parts, float size) {
@@ -101,7 +102,7 @@ void AddDetails(const Builder& page) {
 }
 
 FTUEEvent Hint(std::string name, std::string text, const Node& button, Callback<> trigger) {
-    return {std::move(name), std::move(text), AddSpot(button, {0, 40}), AddSpot(button, {-584, 8}), true, trigger};
+    return {std::move(name), std::move(text), AddSpot(button, {184, 0}), AddSpot(button, {-584, 8}), true, trigger};
 }
 
 void AddActions(const Builder& page) {
@@ -109,8 +110,8 @@ void AddActions(const Builder& page) {
     const Piece<ButtonExt> upgrade = AddUpgradeButton(actions, "Upgrade", page->first);
     upgrade.OnClick(page, &SoccerInfoPage::TryOpenSecondaryLayout);
     actions.PrimaryButton("Select", Term("Select")).OnClick(page, &SoccerInfoPage::SelectSoccer);
-    page->firstUpgradeFTUE = Hint("FirstUpgradeCard", "Copies and coins make a player better. Upgrade him now!", upgrade,
-                                  {&*page, &SoccerInfoPage::TriggerUpgrade});
+    page->firstUpgradeFTUE = Hint("FirstUpgradeCard", "Copies and coins make a player better. Upgrade him now!",
+                                  upgrade, {&*page, &SoccerInfoPage::TriggerUpgrade});
 }
 
 void AddConfirmation(const Builder& page) {
@@ -120,7 +121,9 @@ void AddConfirmation(const Builder& page) {
     const Piece<Shape> panel = layout.Panel().Size(1520, 832).At(Anchor::kCentre, {0, -48});
     panel.And<Entrance>(Entrance::Kind::Pop);
     page->secondaryTitleText = panel.Headline("", 72, kAction).Size(1200, 96).At(Anchor::kTop, {0, -32});
-    panel.IconButton("Close", Icons::kClose, kAlarm).At(Anchor::kTopRight, Vec2(-24)).OnClick(page, &SoccerInfoPage::CloseSecondaryLayout);
+    panel.IconButton("Close", Icons::kClose, kAlarm)
+        .At(Anchor::kTopRight, Vec2(-24))
+        .OnClick(page, &SoccerInfoPage::CloseSecondaryLayout);
     AddFootballer(panel.Child("Place").Size(480, 528).At(Anchor::kBottomLeft, {40, 48}), page->secondary);
     AddName(panel.Row({.gap = 24}).Size(440, 112).At(Anchor::kTopLeft, {80, -152}), page->secondary, 44);
 

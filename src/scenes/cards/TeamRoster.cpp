@@ -18,7 +18,8 @@ constexpr float kSideWidth = 352;
 constexpr float kShelfHeight = 376;
 
 void AddTeamChoice(const Builder& page, const Node& row) {
-    const Piece<Shape> panel = row.Panel().Width(kSideWidth).AsColumn({.padding = 24, .gap = 8, .justify = Align::Centre});
+    const Piece<Shape> panel =
+        row.Panel().Width(kSideWidth).AsColumn({.padding = 24, .gap = 8, .justify = Align::Centre});
     page->teamLogoFitter = panel.Picture().Size(208, 208).With<UIImageFitter>();
     page->teamNameText = panel.Headline("", 38).Size(304, 96);
     page->teamNameText->style.wrap = true;
@@ -32,8 +33,9 @@ Piece<TeamRosterUIElement> AddSlot(const Node& row, int role) {
     ground.fill = Darker(kRoleColours[role], 0.1f);
     ground.stripes = 40;
     const auto slot = row.Plate(ground).Width(344).With<TeamRosterUIElement>();
-    const Box stand = slot.Tappable("Player").Fill({0, 0, 0, 176}).OnClick(slot, &TeamRosterUIElement::ShowTeamElementInfo).Child();
-    const Footballer& figure = BuildMenuFigure(stand.Child("Figure").Fill({-48, 0, -48, 48}).Object(), {.span = 2.15f});
+    const Box stand =
+        slot.Tappable("Player").Fill({0, 0, 0, 176}).OnClick(slot, &TeamRosterUIElement::ShowTeamElementInfo).Child();
+    const Footballer& figure = BuildMenuFigure(stand.Child("Figure").Fill({-48, 0, -48, 64}).Object(), {.span = 2.15f});
     slot->GFX = figure.customizer;
     slot->animator = figure.animator;
     slot->NameText = stand.Headline("", 32).Size(312, 72).At(Anchor::kBottom);
@@ -67,7 +69,8 @@ void AddCategories(const Builder& page, const Node& row) {
     page->soccerTypeLongText = heading.Headline("", 36).Aligned(Align::Start).GrowX();
     page->soccerTypeColors = kRoleColours;
 
-    const auto group = column.Child("Roles").AsGrid({.cell = {168, 120}, .gap = Vec2(16), .columns = 2}).With<ToggleGroup>();
+    const auto group =
+        column.Child("Roles").AsGrid({.cell = {168, 120}, .gap = Vec2(16), .columns = 2}).With<ToggleGroup>();
     for (int role = 0; role < CardRules::kRoles; ++role) {
         const Piece<ToggleExt> tab = group.Tab(CardRules::RoleName(role), CardRules::RoleCode(role), *group);
         tab->onValueChanged.Add(&*page, [&page = *page, role](bool on) {
@@ -79,7 +82,8 @@ void AddCategories(const Builder& page, const Node& row) {
 
 Box AddPlaceholder(const Node& shelf, const std::string& sentence) {
     const Box place = shelf.Child("Placeholder").Size(kCardSize.x, kCardSize.y);
-    place.Plate({.radius = 24, .fill = WithAlpha(kRaised, 0.25f), .border = 4, .borderColour = WithAlpha(kRaised, 0.8f)});
+    place.Plate(
+        {.radius = 24, .fill = WithAlpha(kRaised, 0.25f), .border = 4, .borderColour = WithAlpha(kRaised, 0.8f)});
     const Box column = place.Column({.padding = 16, .gap = 16, .justify = Align::Centre});
     column.Icon(Icons::kUser, 96, kRaised);
     if (!sentence.empty()) column.Sentence(sentence, 28, kSoftText).Width(192);

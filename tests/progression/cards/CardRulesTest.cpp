@@ -1,5 +1,4 @@
 #include "progression/cards/CardRules.h"
-
 #include "shell/state/GlobalGameManager.h"
 #include "support/SessionTest.h"
 

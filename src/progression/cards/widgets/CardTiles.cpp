@@ -4,8 +4,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
-#include "platform/ui/controls/Slider.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/controls/Slider.h"
 #include "progression/roster/TeamRosterPage.h"
 #include "shell/pages/PagesManager.h"
 #include "shell/state/GlobalGameManager.h"
