@@ -7,6 +7,7 @@
 #include "match/connection/PunManager.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
+#include "progression/cards/widgets/CardDisplay.h"
 #include "shell/loading/ExtSceneManager.h"
 #include "shell/state/GlobalGameManager.h"
 #include "shell/widgets/ButtonExt.h"
@@ -30,12 +31,6 @@ std::optional<CatalogItem> ItemOf(const std::optional<ItemInstance>& instance) {
         card = FindCard(session.NFTInventoryCards(), instance->ItemId);
     if (instance->ItemClass == online::kCardClass) card = FindCard(session.InventoryCards(), instance->ItemId);
     return card ? std::optional(card->catalogItem) : std::nullopt;
-}
-
-void Dress(Customizer& figure, const CatalogItem& card) {
-    const SoccerInformations footballer = SoccerInformations::Parse(card.CustomData);
-    figure.customization = footballer.gfx;
-    figure.Init(footballer.stats.spType == sim::PlayerType::GoalKeeper);
 }
 
 }  // namespace
@@ -95,7 +90,8 @@ void DashboardPage::UpdateTeam() {
     const Members members = game.currentTeamRoster.teamMembers();
     for (size_t i = 0; i < std::min(members.size(), teamVis.size()); ++i) {
         const std::optional<CatalogItem> card = members[i] ? members[i] : ItemOf(instances[i]);
-        if (card) Guard("a figure of the dashboard", [&] { Dress(*teamVis[i], *card); });
+        if (card)
+            Guard("a figure of the dashboard", [&] { Dress(teamVis[i], SoccerInformations::Parse(card->CustomData)); });
     }
 }
 

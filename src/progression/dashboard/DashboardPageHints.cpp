@@ -1,6 +1,7 @@
 #include "backend/session/PlayFabAuthManager.h"
-#include "platform/base/Strings.h"
+#include "progression/cards/CardRules.h"
 #include "progression/dashboard/DashboardPage.h"
+#include "progression/upgrade/FirstUpgradeHint.h"
 #include "shell/hints/FTUEManager.h"
 #include "shell/state/GlobalGameManager.h"
 
@@ -9,30 +10,19 @@ namespace {
 
 constexpr int kMatchesWithAHint = 2;
 constexpr int kPrestigeOfFirstPrize = 5;
-constexpr int kCopiesForFirstUpgrade = 10;
 
 void ShowHint(const FTUEEvent& hint) {
     FTUEManager::Instance()->ShowFTUE(hint);
 }
 
-bool IsUpgraded(const CardPtr& card) {
-    const std::string* const level = FindValue(card->itemInstance->CustomData, "Level");
-    return level && ParseInt(*level) > 1;
-}
-
 bool AwaitsFirstUpgrade(const CardPtr& card) {
-    return !IsUpgraded(card) && card->itemInstance->RemainingUses >= kCopiesForFirstUpgrade;
+    return CardRules::IsReadyForFirstUpgrade(*card);
 }
 
 }  // namespace
 
 void DashboardPage::OfferUpgradeHint() {
-    if (firstUpgradeFTUE.isUsed()) return;
-    if (std::ranges::any_of(PlayFabAuthManager::Instance()->InventoryCards(), IsUpgraded)) {
-        firstUpgradeFTUE.SetEvent();
-    } else {
-        firstUpgradeFTUE.trigger();
-    }
+    OfferFirstUpgradeHint(firstUpgradeFTUE);
 }
 
 // Of two hints that are asked for, the later is the one that shows.

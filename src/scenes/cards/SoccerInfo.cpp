@@ -102,7 +102,7 @@ void AddDetails(const Builder& page) {
 }
 
 FTUEEvent Hint(std::string name, std::string text, const Node& button, Callback<> trigger) {
-    return {std::move(name), std::move(text), AddSpot(button, {184, 0}), AddSpot(button, {-584, 8}), true, trigger};
+    return {std::move(name), std::move(text), AddSpot(button, {176, 16}), AddSpot(button, {-584, 8}), true, trigger};
 }
 
 void AddActions(const Builder& page) {

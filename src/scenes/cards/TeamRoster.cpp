@@ -35,7 +35,7 @@ Piece<TeamRosterUIElement> AddSlot(const Node& row, int role) {
     const auto slot = row.Plate(ground).Width(344).With<TeamRosterUIElement>();
     const Box stand =
         slot.Tappable("Player").Fill({0, 0, 0, 176}).OnClick(slot, &TeamRosterUIElement::ShowTeamElementInfo).Child();
-    const Footballer& figure = BuildMenuFigure(stand.Child("Figure").Fill({-48, 0, -48, 64}).Object(), {.span = 2.15f});
+    const Footballer& figure = BuildMenuFigure(stand.Child("Figure").Fill({-8, 0, -8, 64}).Object(), {.span = 2.15f});
     slot->GFX = figure.customizer;
     slot->animator = figure.animator;
     slot->NameText = stand.Headline("", 32).Size(312, 72).At(Anchor::kBottom);
