@@ -31,12 +31,14 @@ void PlayFabAuthManager::AddPrestige(int change) {
     UpdateLeaderboards(change, {this, added}, {this, [](const std::string& message) { Log::Error("{}", message); }});
 }
 
-void PlayFabAuthManager::AddCurrency(CurrencyType type, int amount) {
-    const auto added = [this, type, amount](const online::BalanceResult& result) {
+void PlayFabAuthManager::AddCurrency(CurrencyType type, int amount, Callback<> onSuccess, Callback<> onError) {
+    const auto added = [this, type, amount, onSuccess](const online::BalanceResult& result) {
         AnnounceBalance(type, result.balance, amount);
+        onSuccess();
     };
-    const auto failed = [type](const BackendError& error) {
+    const auto failed = [type, onError](const BackendError& error) {
         Log::Info("{}{}", type == GEMS ? "Gems not added! " : "Coins not added! ", error.message);
+        onError();
     };
     Backend().AddCurrency(CodeOf(type), amount, {this, added}, {this, failed});
 }
@@ -73,16 +75,16 @@ void PlayFabAuthManager::GrantItemCopies(const std::string& itemid, int number, 
     RunFunction("GrantItemCopies", argument, IgnoringReply(onSuccess), IgnoringReason<std::string>(onError));
 }
 
-void PlayFabAuthManager::DebugGrantLootbox(int id, Callback<> onSuccess) {
+void PlayFabAuthManager::DebugGrantLootbox(int id, Callback<> onSuccess, Callback<> onError) {
     RunLoggedCommand("debugGrantLootbox", ToJson(online::LootBoxArgument{id}), {"Granted lootbox!", onSuccess},
-                     {"Error while granting lootbox"});
+                     {"Error while granting lootbox", onError});
 }
 
 void PlayFabAuthManager::PurchaseUsingVirtualCurrency(const CatalogItem& item, const std::string& currency,
                                                       const std::string& specialOfferStoreId, Callback<> onSuccess,
                                                       TextCallback onError) {
     const auto bought = [this, onSuccess](const online::InventoryResult& result) {
-        knownBalances = result.balances;
+        for (const CurrencyType type : {COIN, GEMS}) AnnounceBalance(type, AmountOf(result.balances, CodeOf(type)), 0);
         onSuccess();
     };
     const std::string store = Trim(specialOfferStoreId).empty() ? "" : specialOfferStoreId;

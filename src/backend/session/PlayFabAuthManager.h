@@ -54,6 +54,9 @@ public:
     /// Fills `customAuth`.
     void RequestPhotonToken();
 
+    /// The key under which the device keeps that value for this player alone.
+    std::string PreferenceKey(const std::string& name) const { return name + "_" + (Current ? Current->playerId : ""); }
+
     bool HasShop() const { return hasshop; }
     bool HasEvents() const { return hasEvent; }
 
@@ -174,6 +177,8 @@ public:
 
     /// Adds gems, coins and prestige; each is announced on the bus when it has been stored.
     void UpdateStats(int gems, int coins, int p);
+    /// The same for coins or gems alone, for a caller who must know how it ended.
+    void AddCurrency(CurrencyType type, int amount, Callback<> onSuccess = {}, Callback<> onError = {});
     /// `onRetrieved` gets whether it worked, the coins and the gems.
     void RetrieveCurrencyValues(Callback<bool, int, int> onRetrieved);
 
@@ -181,7 +186,7 @@ public:
     void GrantItem(const CatalogItem& item, Callback<> onSuccess = {}, Callback<> onError = {});
     void GrantTeam(const std::string& teamtag, Callback<> onSuccess = {}, Callback<> onError = {});
     void GrantItemCopies(const std::string& itemid, int number, Callback<> onSuccess = {}, Callback<> onError = {});
-    void DebugGrantLootbox(int id, Callback<> onSuccess = {});
+    void DebugGrantLootbox(int id, Callback<> onSuccess = {}, Callback<> onError = {});
     /// Pays the price that `item` lists; with a blank store id that must be the catalogue's.
     void PurchaseUsingVirtualCurrency(const CatalogItem& item, const std::string& currency,
                                       const std::string& specialOfferStoreId, Callback<> onSuccess,
@@ -278,7 +283,6 @@ private:
     Task FetchCatalogsInOnArray(std::vector<std::string> catalogIDs, Callback<> onSuccess);
     Task CheckNFTS();
 
-    void AddCurrency(CurrencyType type, int amount);
     void AddPrestige(int change);
     void AnnounceBalance(CurrencyType type, int balance, int delta);
     void DownloadImageFromWeb(const std::string& url, DownloadCallback onSuccess);

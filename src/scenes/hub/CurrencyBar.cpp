@@ -8,10 +8,10 @@ using namespace Theme;
 
 namespace {
 
-constexpr const char* kPagesWithTheBar[] = {"DashboardPage", "TeamRosterPage", "SoccerInfoPage", "TrophyRoadPage",
+constexpr const char* kPagesWithTheBar[] = {"DashboardPage", "TeamRosterPage", "SoccerInfoPage", "HeroPath",
                                             "StorePage"};
 
-void AddCounter(const Node& bar, CurrencyType type, const std::string& art) {
+void AddCounter(const Node& bar, CurrencyType type, const std::string& art, const std::string& iconName) {
     const Box box = bar.Child("Counter").Size(256, 96);
     const Piece<Shape> pill = box.Plate(
         {.radius = kFullyRound, .fill = WithAlpha(kNight, 0.9f), .border = 4, .borderColour = kRaised, .shadow = 12});
@@ -20,7 +20,7 @@ void AddCounter(const Node& bar, CurrencyType type, const std::string& art) {
     const Piece<SingleCurrencyUIComponent> counter = box.With<SingleCurrencyUIComponent>();
     counter->currencyType = type;
     counter->currencyText = pill.Headline("0", 42).Fill({72, 0, 24, 0});
-    counter->currencyImage = box.Picture(Art(art)).Size(96, 96).At(Anchor::kLeft);
+    counter->currencyImage = box.Picture(Art(art)).Named(iconName).Size(96, 96).At(Anchor::kLeft);
 }
 
 }  // namespace
@@ -28,9 +28,9 @@ void AddCounter(const Node& bar, CurrencyType type, const std::string& art) {
 void AddCurrencyBar(SceneObject& scene, const Node& pages) {
     const auto bar = Node(scene).Screen("CurrencyBar", kBarsLayer).With<MultipleCurrencyUIComponent>();
     const Box row = bar.Row({.gap = 24}).Named("Currencies").At(Anchor::kTopRight, {-kMargin, -36});
-    AddCounter(row, CurrencyType::PRESTIGE, "currency/trophy");
-    AddCounter(row, CurrencyType::COIN, "currency/coin");
-    AddCounter(row, CurrencyType::GEMS, "currency/gem");
+    AddCounter(row, CurrencyType::PRESTIGE, "currency/trophy", "TrophyTarget");
+    AddCounter(row, CurrencyType::COIN, "currency/coin", "CoinTarget");
+    AddCounter(row, CurrencyType::GEMS, "currency/gem", "GemTarget");
 
     bar->currencyContainer = row.Object();
     bar->onShown = {&*bar, &MultipleCurrencyUIComponent::GetPrestige};

@@ -124,7 +124,7 @@ void AddTrophyRoad(const Dashboard& page) {
     road.Picture(Art("currency/trophy")).Size(80, 80).At(Anchor::kBottomLeft, {16, 18});
     AddObjective(page, road);
 
-    LeadTo(page, road, "TrophyRoadPage");
+    LeadTo(page, road, "HeroPath");
     page->firstTrophyUnlockFTUE = Hint("FirstTrophyUnlockFTUE", "You've earned a prize! Claim it on the trophy road.",
                                        road, {160, -48}, Anchor::kBottomLeft);
 }

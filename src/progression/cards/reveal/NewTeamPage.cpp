@@ -3,8 +3,17 @@
 #include "backend/pictures/TexturesCacheManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/graphics/Image.h"
+#include "shell/state/GlobalGameManager.h"
 
 namespace vandoria {
+
+bool NewTeamPage::Prepare(const std::string& ownedTeam, const std::string& targetPage) {
+    const std::vector<TeamPtr>& teams = GlobalGameManager::Instance()->teamOwned;
+    const auto team = std::ranges::find(teams, ownedTeam, &TeamInfo::name);
+    if (team == teams.end()) return false;
+    Static<Request>() = {*team, targetPage};
+    return true;
+}
 
 void NewTeamPage::Show() {
     Page::Show();

@@ -15,6 +15,9 @@ public:
         std::string targetPage;
     };
 
+    /// Fills the request in with the owned team of that name, and tells whether there is one.
+    static bool Prepare(const std::string& ownedTeam, const std::string& targetPage);
+
     void Show() override;
     void OnTap();
 
