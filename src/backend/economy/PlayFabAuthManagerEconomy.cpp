@@ -87,9 +87,13 @@ void PlayFabAuthManager::PurchaseUsingVirtualCurrency(const CatalogItem& item, c
         for (const CurrencyType type : {COIN, GEMS}) AnnounceBalance(type, AmountOf(result.balances, CodeOf(type)), 0);
         onSuccess();
     };
+    // What the transport says of a missing answer is not for a player to read.
+    const auto failed = [onError](const BackendError& error) {
+        onError(error.kind == BackendError::Kind::NoAnswer ? "No connection" : error.message);
+    };
     const std::string store = Trim(specialOfferStoreId).empty() ? "" : specialOfferStoreId;
     Backend().Purchase({item.ItemId, currency, AmountOf(item.prices, currency), store}, {this, bought},
-                       AsText(onError));
+                       {this, failed});
 }
 
 void PlayFabAuthManager::GetSpecialOffer(

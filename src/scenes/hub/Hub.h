@@ -10,6 +10,9 @@ void BuildLevelUpPage(const Node& pages);
 /// Build it after the pages that it leads to: it has a button for each of them that the scene holds.
 void BuildDashboardPage(const Node& pages);
 
+void BuildStorePage(const Node& pages);
+void BuildTrophyRoadPage(const Node& pages);
+
 /// Add it after the pages on which it shows.
 void AddCurrencyBar(SceneObject& scene, const Node& pages);
 

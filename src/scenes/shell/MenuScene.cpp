@@ -31,6 +31,8 @@ void BuildMenuScene(SceneObject& scene) {
     BuildWaitMatchPage(pages);
     BuildRevealPages(pages);
     BuildLootBoxPage(pages);
+    BuildStorePage(pages);
+    BuildTrophyRoadPage(pages);
     BuildTeamRosterPage(pages);
     BuildSoccerInfoPage(pages);
 
