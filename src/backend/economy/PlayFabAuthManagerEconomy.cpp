@@ -92,8 +92,7 @@ void PlayFabAuthManager::PurchaseUsingVirtualCurrency(const CatalogItem& item, c
         onError(error.kind == BackendError::Kind::NoAnswer ? "No connection" : error.message);
     };
     const std::string store = Trim(specialOfferStoreId).empty() ? "" : specialOfferStoreId;
-    Backend().Purchase({item.ItemId, currency, AmountOf(item.prices, currency), store}, {this, bought},
-                       {this, failed});
+    Backend().Purchase({item.ItemId, currency, AmountOf(item.prices, currency), store}, {this, bought}, {this, failed});
 }
 
 void PlayFabAuthManager::GetSpecialOffer(

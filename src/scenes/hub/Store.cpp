@@ -19,11 +19,16 @@ constexpr float kFullWidth = 600;
 constexpr float kPreviewHeight = 560;
 
 std::vector<StoreItemImage> Pictures() {
-    return {{"lootbox0", Art("boxes/bronze")},       {"lootbox1", Art("boxes/silver")},
-            {"lootbox2", Art("boxes/gold")},         {"lootbox3", Art("boxes/black")},
-            {"coins0", Art("currency/coins-small")}, {"coins1", Art("currency/coins-medium")},
-            {"coins2", Art("currency/coins-large")}, {"cards1", Art("cards/pack-rare")},
-            {"cards2", Art("cards/pack-epic")},      {"cards3", Art("cards/pack-legendary")},
+    return {{"lootbox0", Art("boxes/bronze")},
+            {"lootbox1", Art("boxes/silver")},
+            {"lootbox2", Art("boxes/gold")},
+            {"lootbox3", Art("boxes/black")},
+            {"coins0", Art("currency/coins-small")},
+            {"coins1", Art("currency/coins-medium")},
+            {"coins2", Art("currency/coins-large")},
+            {"cards1", Art("cards/pack-rare")},
+            {"cards2", Art("cards/pack-epic")},
+            {"cards3", Art("cards/pack-legendary")},
             {"team", Art("cards/team")}};
 }
 

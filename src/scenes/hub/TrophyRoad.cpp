@@ -91,8 +91,8 @@ Segment MakeSegment(SceneObject& object) {
     AddPrize(segment, milestone);
 
     segment->lootbox = {Art("boxes/bronze"), Art("boxes/silver"), Art("boxes/gold"), Art("boxes/black")};
-    const TexturePtr few = Art("currency/coins-small"), many = Art("currency/coins-large");
-    segment->coins = {few, few, Art("currency/coins-medium"), many, many};
+    const TexturePtr some = Art("currency/coins-medium"), many = Art("currency/coins-large");
+    segment->coins = {Art("currency/coins-small"), some, some, many, many};
     segment->Gems = {Art("currency/gems-small"), Art("currency/gems-medium"), Art("currency/gems-large")};
     segment->UnlockEvent = Sounds::kUnlock;
     return segment;
