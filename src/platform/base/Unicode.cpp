@@ -6,6 +6,8 @@
 #include <unicode/idna.h>
 #include <unicode/uchar.h>
 
+#include "platform/base/Strings.h"
+
 namespace vandoria {
 
 bool Unicode::IsUpperCase(char32_t character) {
@@ -22,6 +24,12 @@ bool Unicode::IsDigit(char32_t character) {
 
 bool Unicode::IsWhiteSpace(char32_t character) {
     return u_isUWhiteSpace(static_cast<UChar32>(character));
+}
+
+std::string Unicode::ToLowerCase(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& character : characters) character = u_tolower(static_cast<UChar32>(character));
+    return EncodeUtf8(characters);
 }
 
 std::optional<std::string> Unicode::ToAsciiDomain(std::string_view domain) {

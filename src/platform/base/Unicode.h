@@ -12,6 +12,8 @@ bool IsLowerCase(char32_t character);
 bool IsDigit(char32_t character);
 bool IsWhiteSpace(char32_t character);
 
+std::string ToLowerCase(std::string_view text);
+
 /// "xn--bcher-kva.example" for "bücher.example"; one that is ASCII already keeps its case. Nothing for a name that
 /// IDNA rejects.
 std::optional<std::string> ToAsciiDomain(std::string_view domain);

@@ -6,6 +6,7 @@
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/Settings.h"
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/social/FriendPages.h"
 #include "shell/startup/StartPage.h"
 
 namespace vandoria {
@@ -28,6 +29,7 @@ void BuildMenuScene(SceneObject& scene) {
     BuildTrainingBattlePage(pages);
     BuildLevelUpPage(pages);
     BuildSettingsPage(pages);
+    BuildFriendPages(pages);
     BuildWaitMatchPage(pages);
     BuildRevealPages(pages);
     BuildLootBoxPage(pages);
