@@ -39,6 +39,8 @@ public:
 
     /// From here on. The date goes on from where the simulated clock has taken it.
     void UseRealClock();
+    /// Sets the simulated clock, which the embedded services read too.
+    void SetDate(UtcTime date) { simulatedTime.Advance(date - simulatedTime.Now()); }
 
     void RunFrame();
     void Run(double seconds);

@@ -7,6 +7,8 @@
 #include "platform/device/phone/StillCamera.h"
 #include "platform/device/services/DeviceInfo.h"
 #include "platform/rtc/capture/MediaOptions.h"
+#include "progression/events/MakerContact.h"
+#include "shell/account/PlayFabLogin.h"
 
 namespace vandoria {
 
@@ -29,6 +31,8 @@ struct GameOptions {
     int height = 720;
     bool developmentKeys = false;
     device::CameraSource camera;
+    MakerContact contact;
+    PlayFabLogin::DefaultTitle title;
     AnalyticsKeys analytics;
     rtc::MediaOptions media;
     device::DeviceInfo device = device::DeviceInfo::Detect();

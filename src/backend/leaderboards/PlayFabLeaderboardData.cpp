@@ -31,7 +31,13 @@ void PlayerLeaderboardInfo::RequestDetails() {
     PlayFabAuthManager::Instance()->GetFriendData(Entry.playerId, {this, onRead});
 
     if (Entry.avatarUrl.empty()) return;
-    TexturesCacheManager::GetTextureOther(Entry.avatarUrl, {this, [this](TexturePtr avatar) { EntryImage = avatar; }});
+    const auto arrived = [this](TexturePtr avatar) {
+        EntryImage = std::move(avatar);
+        isAvatarPending = false;
+    };
+    isAvatarPending = true;
+    TexturesCacheManager::GetTextureOther(Entry.avatarUrl, {this, arrived},
+                                          {this, [this] { isAvatarPending = false; }});
 }
 
 void PlayFabLeaderboardData::RefreshData(Callback<> onSuccess, Callback<const online::BackendError&> onError) {

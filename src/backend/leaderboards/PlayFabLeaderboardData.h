@@ -17,6 +17,7 @@ struct PlayerLeaderboardInfo : Owner {
     online::LeaderboardEntry Entry;
     /// Blank until the avatar arrives.
     TexturePtr EntryImage;
+    bool isAvatarPending = false;
     std::string TeamName;
 };
 

@@ -48,7 +48,7 @@ public:
     void SubmitReferralLink(const std::string& link, Callback<> onSuccess = {}, Callback<> onError = {});
     void AntMedia_SetPlayerStreamingID(const std::string& streamID);
 
-    /// Stores the selected team, then the roster, then the preference "TeamID". A roster that fails calls nothing.
+    /// Stores the selected team, then the roster, then the preference "TeamID".
     void SubmitUserTeam(Callback<> onSuccess = {}, ErrorCallback onError = {});
     /// Stores that record and nothing else.
     void SubmitUserTeam(const vandoria::UserTeam& userTeam, Callback<> onSuccess, ErrorCallback onError);

@@ -59,7 +59,9 @@ void PlayFabUserData::SubmitText(const char* key, std::string& field, const std:
 }
 
 void PlayFabUserData::SubmitUserTeam(Callback<> onSuccess, ErrorCallback onError) {
-    const auto stored = [onSuccess] { GlobalGameManager::Instance()->StoreRoster(onSuccess); };
+    const Callback<> failed(this,
+                            [onError] { onError({.code = "RosterError", .message = "the roster was not stored"}); });
+    const auto stored = [onSuccess, failed] { GlobalGameManager::Instance()->StoreRoster(onSuccess, failed); };
     SubmitUserTeam(GlobalGameManager::Instance()->team, {this, stored}, onError);
 }
 

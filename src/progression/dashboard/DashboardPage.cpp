@@ -8,6 +8,9 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
 #include "progression/cards/widgets/CardDisplay.h"
+#include "progression/events/EventBanner.h"
+#include "progression/events/PlayWithStarsPage.h"
+#include "progression/leaderboards/LeaderboardPage.h"
 #include "shell/loading/ExtSceneManager.h"
 #include "shell/state/GlobalGameManager.h"
 #include "shell/widgets/ButtonExt.h"
@@ -35,10 +38,15 @@ std::optional<CatalogItem> ItemOf(const std::optional<ItemInstance>& instance) {
 
 }  // namespace
 
+void DashboardPage::OnEnable() {
+    if (PlayWithStarsPage* const events = FindByType<PlayWithStarsPage>(Inactive::Include)) events->RefreshList();
+}
+
 void DashboardPage::Show() {
     Page::Show();
     PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
     if (!session.LootBoxes().empty()) Log("Lootboxes on stack!");
+    eventBanner->RequestEvents();
     ShowFeatureButtons();
     displayname->SetText(session.Current ? session.Current->displayName : "");
 
@@ -59,6 +67,7 @@ void DashboardPage::ShowFeatureButtons() {
     }
     Log(playWithStars ? "play with stars assigned" : "play with stars not assigned");
     if (playWithStars) Offer(*playWithStars, session.HasEvents());
+    eventBanner->Object().SetActive(session.HasEvents());
 }
 
 Task DashboardPage::CheckInvites() {
@@ -132,6 +141,7 @@ void DashboardPage::OnStartMatch() {
 }
 
 void DashboardPage::OnLeaderboard() {
+    LeaderboardPage::Next() = {};
     ShowPage("LeaderboardPage");
 }
 

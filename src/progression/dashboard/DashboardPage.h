@@ -11,6 +11,7 @@ namespace vandoria {
 
 class ButtonExt;
 class Customizer;
+class EventBanner;
 class Graphic;
 class Image;
 class Slider;
@@ -51,6 +52,7 @@ public:
     /// Shown only while the backend has their feature switched on.
     std::vector<Ref<ButtonExt>> shopButtons;
     Ref<ButtonExt> playWithStars;
+    Ref<EventBanner> eventBanner;
 
     Ref<SceneObject> friendRequestsCounterContainer;
     Ref<Text> friendRequestsCounterText;
@@ -70,6 +72,7 @@ public:
     FTUEEvent firstUpgradeFTUE;
 
 private:
+    void OnEnable() override;
     void ShowFeatureButtons();
     Task CheckInvites();
 

@@ -1,6 +1,7 @@
 #include "match/appearance/Customizer.h"
 #include "platform/ui/layout/AspectFitter.h"
 #include "progression/dashboard/DashboardPage.h"
+#include "progression/events/EventBanner.h"
 #include "scenes/figure/MenuFigure.h"
 #include "scenes/hub/Hub.h"
 #include "scenes/kit/Kit.h"
@@ -83,6 +84,7 @@ void AddTeamChoice(const Dashboard& page) {
     plate.AsRow({.padding = {112, 0}, .gap = 16, .justify = Align::Centre});
     page->flag = plate.Picture().Size(72, 72);
     page->teamname = plate.Headline("", 38);
+    LeadTo(page, plate.Tappable("ChooseTeam").Fill(), "SelectTeamPage");
     plate.IconButton("PreviousTeam", Icons::kBack).At(Anchor::kLeft).OnClick(page, &DashboardPage::SwitchTeam, -1);
     plate.IconButton("NextTeam", Icons::kNext).At(Anchor::kRight).OnClick(page, &DashboardPage::SwitchTeam, 1);
 }
@@ -127,6 +129,12 @@ void AddTrophyRoad(const Dashboard& page) {
     LeadTo(page, road, "HeroPath");
     page->firstTrophyUnlockFTUE = Hint("FirstTrophyUnlockFTUE", "You've earned a prize! Claim it on the trophy road.",
                                        road, {160, -48}, Anchor::kBottomLeft);
+}
+
+void AddEventBanner(const Dashboard& page) {
+    const Piece<ButtonExt> tile = page.Tile("EventBanner", Theme::Key(kRaised)).Size(kSideWidth, 160);
+    page->eventBanner = FillEventBanner(tile.At(Anchor::kTopRight, {-kMargin, -kHeaderHeight}));
+    LeadTo(page, tile, "PlayWithStarsPage");
 }
 
 void AddRequestsBadge(const Dashboard& page, const Node& tile) {
@@ -184,6 +192,7 @@ void BuildDashboardPage(const Node& pages) {
     AddTeamChoice(page);
     AddPlayer(page);
     AddTrophyRoad(page);
+    AddEventBanner(page);
     AddDock(page);
     AddMatchButtons(page);
 }

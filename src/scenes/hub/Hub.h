@@ -4,8 +4,15 @@
 
 namespace vandoria {
 
+class EventBanner;
+
 void BuildTrainingBattlePage(const Node& pages);
 void BuildLevelUpPage(const Node& pages);
+
+void BuildProfilePage(const Node& pages);
+/// The prestige leaderboard, the list of events and an event's leaderboard.
+void BuildRankingPages(const Node& pages);
+EventBanner& FillEventBanner(const Node& tile);
 
 /// Build it after the pages that it leads to: it has a button for each of them that the scene holds.
 void BuildDashboardPage(const Node& pages);

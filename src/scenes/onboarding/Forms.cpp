@@ -11,7 +11,8 @@ constexpr Colour kErrorText = Rgb(0xFF9AA8);
 
 void AddCoach(const Node& row, const std::string& mood, std::string line) {
     const Box column = row.Column({.gap = 24}).Width(kCoachWidth).And<Entrance>(Entrance::Kind::Pop);
-    const Piece<Shape> bubble = column.Panel(kWhite).Width(kCoachWidth).AsColumn({.padding = {40, 32}});
+    const Piece<Shape> bubble =
+        column.Plate({.radius = 32, .fill = kWhite, .shadow = 12}).Width(kCoachWidth).AsColumn({.padding = {40, 32}});
     bubble.Plate({.radius = 6, .fill = kWhite}).Size(40, 40).At(Anchor::kBottom, {0, -16}).Tilted(45);
     bubble.Sentence(std::move(line), 36, kNight);
 
@@ -49,6 +50,20 @@ FormField AddPasswordField(const Node& parent, std::string name) {
     const FormField field = AddField(parent, std::move(name), Term("Password"));
     field.entry->SetContent(TextEntry::Content::Password);
     return field;
+}
+
+Piece<ButtonExt> AddOption(const Node& list, std::string name, const char* icon, std::string label, Colour colour) {
+    const Piece<ButtonExt> button = list.SecondaryButton(std::move(name), std::move(label), colour).GrowX();
+    button.Icon(icon).Size(64, 64).At(Anchor::kLeft, {32, 4});
+    return button;
+}
+
+Dialog AddDialog(const Node& page, std::string name, std::string title) {
+    const Box view = page.Child(std::move(name)).Hidden();
+    view.Dimmer();
+    const Piece<Shape> panel = view.Panel().Width(kFormWidth).At(Anchor::kCentre).And<Entrance>(Entrance::Kind::Pop);
+    panel.AsColumn({.padding = {64, 48}, .gap = 24}).Headline(std::move(title), 60).GrowX();
+    return {view, panel, panel.IconButton("Close", Icons::kClose, kAlarm).At(Anchor::kTopRight, {24, 24})};
 }
 
 Piece<Dropdown> AddChoice(const Node& parent, std::string name, std::string label, float share) {

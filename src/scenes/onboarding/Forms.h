@@ -21,11 +21,30 @@ struct FormField {
         entry->onValueChanged.Add(&*owner, handler);
         return *this;
     }
+
+    /// Hands its three widgets to a page.
+    void To(Ref<TextEntry>& input, Ref<Graphic>& border, Ref<Text>& errorLine) const {
+        input = entry;
+        border = frame;
+        errorLine = error;
+    }
 };
 
 FormField AddField(const Node& parent, std::string name, std::string label, std::string placeholder = {});
 FormField AddEmailField(const Node& parent, std::string name = "Email");
 FormField AddPasswordField(const Node& parent, std::string name = "Password");
 Piece<Dropdown> AddChoice(const Node& parent, std::string name, std::string label, float share = 1);
+/// A wide button of a list.
+Piece<ButtonExt> AddOption(const Node& list, std::string name, const char* icon, std::string label,
+                           Colour colour = Theme::kSky);
+
+/// A panel over the page, hidden at first. Its button is the caller's to bind.
+struct Dialog {
+    Box view;
+    Piece<Shape> panel;
+    Piece<ButtonExt> close;
+};
+
+Dialog AddDialog(const Node& page, std::string name, std::string title);
 
 }  // namespace vandoria

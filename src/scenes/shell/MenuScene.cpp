@@ -26,10 +26,13 @@ void BuildMenuScene(SceneObject& scene) {
     BuildStartPage(pages);
     BuildProfileCreationPages(pages);
     BuildConsentPages(pages);
+    BuildAccountPages(pages);
     BuildTrainingBattlePage(pages);
     BuildLevelUpPage(pages);
     BuildSettingsPage(pages);
     BuildFriendPages(pages);
+    BuildProfilePage(pages);
+    BuildRankingPages(pages);
     BuildWaitMatchPage(pages);
     BuildRevealPages(pages);
     BuildLootBoxPage(pages);

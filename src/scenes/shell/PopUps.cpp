@@ -80,7 +80,7 @@ DefaultPopUp& BuildTeamConsent(SceneObject& object) {
 }
 
 DefaultPopUp& BuildEventWon(SceneObject& object) {
-    const Look look{.firstChoice = "Great!", .sound = Sounds::kUnlock};
+    const Look look{.firstChoice = "Claim my place", .sound = Sounds::kUnlock};
     const Piece<LeaderboardInformationPopup> won = Box(RectOf(object)).With<LeaderboardInformationPopup>();
     const Piece<DefaultPopUp> popUp(*won);
     const Piece<Shape> panel = AddPanel(popUp, look);

@@ -10,6 +10,9 @@
 #include "shell/forms/Verdict.h"
 #include "shell/startup/Routing.h"
 #include "shell/widgets/UIImageFitter.h"
+#include "social/device/VoxelBustersManager.h"
+#include "social/links/BranchManager.h"
+#include "social/requests/PlayfabCloudRequests.h"
 
 namespace vandoria {
 namespace {
@@ -61,11 +64,22 @@ void ProfileCreationPage::OnSubmitPressed() {
 
 void ProfileCreationPage::OnNameStored(const std::string& name) {
     PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+    BranchManager::Instance()->CreateNewReferralLink();
     session.UserData->SubmitNameAndLastName(playerNameInput->GetText(), playerLastNameInput->GetText());
     GameEventsManager::Instance()->OnProfileCreatedCompleted();
     Log::Info("new display name is:{}", name);
     PunManager::Instance()->SetLastUsername(name);
-    ShowPage("AgeCheckPage");
+    if (!Routing::IsInvitedByTeam()) return ShowPage("AgeCheckPage");
+    session.CloudRequests->AddTeamAttributionTagFromDeepLink(Routing::InvitingTeamTag());
+    ShowPage("DateOfBirthPage");
+}
+
+void ProfileCreationPage::CaptureImageFromCamera() {
+    VoxelBustersManager::Instance().CaptureImageFromCameraAndSave(Preview(), {}, true);
+}
+
+void ProfileCreationPage::GetImageFromCameraRoll() {
+    VoxelBustersManager::Instance().SelectImageFromGallery(Preview());
 }
 
 void ProfileCreationPage::RefreshImage() {

@@ -17,6 +17,9 @@ public:
     void OnDisplayNameChanged(const std::string& newname);
     void OnSubmitPressed();
 
+    /// A picture from either changes the preview and nothing else.
+    void CaptureImageFromCamera();
+    void GetImageFromCameraRoll();
     /// Shows the account's avatar.
     void RefreshImage();
     void GetRandomAvatar() { RefreshImage(); }

@@ -68,7 +68,7 @@ public:
     void SelectLastValidTeam(int latestTeam, const TeamRoster::Instances& latestRoster, Callback<> refreshTeam);
     void SelectLastValidTeam(int latestTeam, const Members& latestRoster, Callback<> refreshTeam);
     /// Stores the roster on the backend, and then the selection in the preference "TeamID".
-    void StoreRoster(Callback<> onSuccess);
+    void StoreRoster(Callback<> onSuccess, Callback<> onError = {});
 
     void AddTeamToAllTeams(TeamPtr newteam);
     /// Does nothing for a team that is owned already.

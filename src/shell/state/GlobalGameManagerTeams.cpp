@@ -81,12 +81,12 @@ void GlobalGameManager::UpdateTeam(Callback<> onsuccess) {
     if (session->UserData) session->UserData->SubmitUserTeam(onsuccess);
 }
 
-void GlobalGameManager::StoreRoster(Callback<> onSuccess) {
+void GlobalGameManager::StoreRoster(Callback<> onSuccess, Callback<> onError) {
     const auto stored = [this, onSuccess] {
         RememberSelection();
         onSuccess();
     };
-    currentTeamRoster.UpdateTeam(currentTeamRoster.itemInstances, true, {this, stored});
+    currentTeamRoster.UpdateTeam(currentTeamRoster.itemInstances, true, {this, stored}, onError);
 }
 
 void GlobalGameManager::UpdateTeam(int id) {

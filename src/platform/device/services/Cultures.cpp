@@ -1,6 +1,8 @@
 #include "platform/device/services/Cultures.h"
 
 #include <algorithm>
+#include <clocale>
+#include <ctime>
 #include <span>
 
 #include <unicode/locid.h>
@@ -25,6 +27,19 @@ std::optional<std::string> NativeLanguageName(const std::string& code) {
 
     icu::UnicodeString name;
     return ToUtf8(culture->getDisplayLanguage(*culture, name));
+}
+
+std::string FormatLocalTime(UtcTime time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+
+    locale_t culture = newlocale(LC_TIME_MASK, "", nullptr);
+    if (!culture) culture = newlocale(LC_TIME_MASK, "C", nullptr);
+    char text[128];
+    const size_t length = strftime_l(text, sizeof text, "%a, %d %B %Y %H:%M", &local, culture);
+    freelocale(culture);
+    return {text, length};
 }
 
 std::string ToLowerInAnyScript(const std::string& text) {

@@ -31,6 +31,9 @@ public:
     /// Tells whether the backend answers. It needs no login.
     void CheckReachable(Callback<bool> done);
 
+    /// Which of the maker's games this is. These services host only one, so it is not sent.
+    std::string titleId;
+
     bool IsLoggedIn() const { return !ticket.empty(); }
     const std::string& Ticket() const { return ticket; }
     const std::string& PlayerId() const { return playerId; }

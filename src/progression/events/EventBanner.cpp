@@ -1,0 +1,76 @@
+#include "progression/events/EventBanner.h"
+
+#include <algorithm>
+
+#include "backend/session/PlayFabAuthManager.h"
+#include "platform/base/Strings.h"
+#include "platform/device/services/AddressOpener.h"
+#include "platform/device/services/Cultures.h"
+#include "platform/engine/services/Localizer.h"
+#include "platform/ui/text/Text.h"
+#include "progression/events/EventTimes.h"
+#include "progression/events/MakerContact.h"
+#include "shell/popups/PopUpManager.h"
+
+namespace vandoria {
+
+using namespace std::chrono_literals;
+using online::LeaderboardEvent;
+
+namespace {
+
+constexpr auto kCongratulationWindow = 44h;
+constexpr int kWinners = 50;
+
+bool IsAhead(const LeaderboardEvent& event) {
+    return EventTimes::Until(event.expireDate) > 0s;
+}
+
+}  // namespace
+
+void EventBanner::RequestEvents() {
+    PlayFabAuthManager::Instance()->GetAllLeaderboards({this, &EventBanner::OnEvents});
+}
+
+void EventBanner::OnEvents(const std::vector<LeaderboardEvent>& events) {
+    if (!std::exchange(showonce, true)) {
+        for (const LeaderboardEvent& event : events) CheckRank(event);
+    }
+    const auto next = std::ranges::find_if(events, IsAhead);
+    leadEvent = next == events.end() ? std::nullopt : std::optional(*next);
+}
+
+void EventBanner::CheckRank(const LeaderboardEvent& event) {
+    if (!IsAhead(event) || EventTimes::Until(event.expireDate) >= kCongratulationWindow) return;
+    PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+    const auto check = [event, player = session.Current->playerId](const online::LeaderboardResult& top) {
+        if (std::ranges::count(top.entries, player, &online::LeaderboardEntry::playerId) > 0) Congratulate(event);
+    };
+    session.GetLeadeboard(event.leaderboardName, {this, check}, {}, kWinners);
+}
+
+void EventBanner::Congratulate(const LeaderboardEvent& event) {
+    const std::string description =
+        ReplaceAll(Term("CongratsEventDesc"), "{0}", device::FormatLocalTime(event.expireDate));
+    const Callback<> write(Lifetime::Forever(), [event] { SendEmail(event, Service<MakerContact>().email); });
+    PopUpManager::Instance()->PushNewPopUp({.Type = PopUpType::PlayWithStars,
+                                            .Title = ReplaceAll(Term("CongratsEventTitle"), "{0}", event.name),
+                                            .Description = ReplaceAll(description, "{1}", event.player),
+                                            .Logic = {.FirstChoiceAction = write},
+                                            .Subject = event});
+}
+
+void EventBanner::SendEmail(const LeaderboardEvent& l, const std::string& email) {
+    const std::string& name = PlayFabAuthManager::Instance()->Current->displayName;
+    const std::string body = name + " want to join the " + l.leaderboardName + " event with " + l.player + "!";
+    Service<device::AddressOpener>().Open("mailto:" + email + "?subject=" + PercentEncode(l.player + " Leaderboard!") +
+                                          "&body=" + PercentEncode(body));
+}
+
+void EventBanner::Update() {
+    titlestars->SetText(leadEvent ? leadEvent->player + " - " + leadEvent->name : "No live events ahead!");
+    timestars->Object().Parent()->SetActive(leadEvent.has_value());
+    if (leadEvent) timestars->SetText(EventTimes::BannerCountdown(EventTimes::Until(leadEvent->expireDate)));
+}
+
+}  // namespace vandoria
