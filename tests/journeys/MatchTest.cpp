@@ -146,7 +146,10 @@ TEST_P(MatchByHandTest, ABotMatchIsRewardedCountedAndLoggedOnce) {
                                         : table.drawPoints)[EndPoints::kCoins];
     EXPECT_TRUE(driver->ShowsText(fmt::format("{} - {}", ours, theirs)));
     EXPECT_TRUE(driver->ShowsText(fmt::format("+{}", reward)));
-    driver->Tap("Exit");
+    if (GetParam() == Hands::Keyboard)
+        driver->Key("Return", true);
+    else
+        driver->Tap("Exit");
     driver->WaitForScene("MenuEnterMatch");
     EXPECT_EQ(coins(), coinsBefore + reward);
     EXPECT_EQ(Requests().Arrivals("BattleLog"), 2) << "one for the start and one for the finish";

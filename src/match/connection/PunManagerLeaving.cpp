@@ -64,7 +64,7 @@ void PunManager::ShowMenu() {
         pages.ShowPagesWithName("StartPage", kMenuScene);
     } else if (ActiveScene() == kMenuScene) {
         Log::Info("exit from wait page");
-        pages.ShowPagesWithName("DashboardPage");
+        pages.ShowPagesWithName(graduated ? "DashboardPage" : "StartPage");
     } else {
         Log::Info("match end");
         if (!graduated) GameEventsManager::Instance()->OnTrainingBattlePage();

@@ -90,7 +90,7 @@ void BuildEventLeaderboardPage(const Node& pages) {
     const Node side = AddRanking(page, "PlayWithStarsPage", "Counting the trophies...");
     side.Sentence(Term("The best get to play with"), 32, kSoftText).GrowX();
     page->playerLead = side.Headline("", 48).Literal().GrowX();
-    page->time = side.Well().GrowX().AsColumn({.padding = 24}).Sentence("", 32).GrowX();
+    page->time = side.Well().GrowX().AsColumn({.padding = {48, 24}}).Sentence("", 34).GrowX();
 }
 
 LeaderboardSubscriptionItem& BuildEventRow(SceneObject& object) {

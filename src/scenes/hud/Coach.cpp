@@ -4,6 +4,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/ui/layout/Mask.h"
 #include "scenes/hud/HudParts.h"
+#include "scenes/shell/Overlays.h"
 #include "scenes/sounds/Sounds.h"
 #include "shell/sound/SoundEmitter.h"
 
@@ -14,7 +15,7 @@ using namespace Theme;
 namespace {
 
 Animator& AnimateFrame(const Node& dialog) {
-    Group& group = *AddOverlayGroup(dialog);
+    Group& group = *AddFader(dialog);
     Animator& animator = *dialog.With<Animator>();
     const Channel alpha = animator.Bind(0, {&group, [&group](float value) { group.alpha = value; }});
     const VectorChannel scale = animator.BindScale(dialog.Object());

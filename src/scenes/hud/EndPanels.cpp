@@ -1,5 +1,6 @@
 #include "match/ending/RematchPanel.h"
 #include "match/ending/ResultPanel.h"
+#include "platform/ui/controls/KeyShortcut.h"
 #include "scenes/figure/MenuFigure.h"
 #include "scenes/hud/HudParts.h"
 #include "scenes/sounds/Sounds.h"
@@ -57,15 +58,17 @@ void AddFigures(const Node& team, InGameUI& hud) {
 
 void AddChoices(const Node& panel, const Piece<InGameUI>& hud, const Piece<RematchPanel>& rematch) {
     const Box human = PageParts::Actions(panel).Hidden().And<Entrance>(Entrance::Kind::Rise);
-    human.SecondaryButton("Exit", Term("Exit"), kRaised).OnClick(hud, &InGameUI::DisconnectPressed);
+    human.SecondaryButton("Exit", Term("Exit"), kRaised)
+        .OnClick(hud, &InGameUI::DisconnectPressed)
+        .And<KeyShortcut>("escape");
     const Piece<ButtonExt> again = human.PrimaryButton("PlayAgain", Term("Play again")).Width(664);
-    again.OnClick(rematch, &RematchPanel::Replay);
+    again.OnClick(rematch, &RematchPanel::Replay).And<KeyShortcut>("return");
     rematch->humanChoices = human.Object();
     rematch->PlayAgainText = again->buttonTextRef;
     rematch->buttonsDisable = {again};
 
     const Box bot = PageParts::Actions(panel).Hidden().And<Entrance>(Entrance::Kind::Rise);
-    bot.PrimaryButton("Exit", Term("Continue")).OnClick(hud, &InGameUI::DisconnectPressed);
+    bot.PrimaryButton("Exit", Term("Continue")).OnClick(hud, &InGameUI::DisconnectPressed).And<KeyShortcut>("return");
     rematch->botChoices = bot.Object();
 }
 

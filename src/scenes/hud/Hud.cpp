@@ -5,6 +5,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "scenes/hud/HudParts.h"
 #include "scenes/match/Versus.h"
+#include "scenes/shell/Overlays.h"
 #include "scenes/sounds/Sounds.h"
 #include "shell/sound/SoundEmitter.h"
 
@@ -26,15 +27,8 @@ SoundEmitter& AddSound(const Node& parent, const char* event, bool playsAtOnce) 
     return parent.Object().AddChild("Sound").Add<SoundEmitter>(event, playsAtOnce);
 }
 
-Piece<Group> AddOverlayGroup(const Node& node) {
-    const Piece<Group> group = node.With<Group>();
-    group->alpha = 0;
-    group->blocksTouches = false;
-    return group;
-}
-
 Animator& AddSuperGlow(const Node& glow) {
-    Group& group = *AddOverlayGroup(glow);
+    Group& group = *AddFader(glow);
     Animator& animator = *glow.With<Animator>();
     Clip throb{.duration = 0.6f, .loops = true};
     throb.Keys(animator.Bind(0, {&group, [&group](float alpha) { group.alpha = alpha; }}),
@@ -59,9 +53,9 @@ void AddAnnouncer(const Node& screen, InGameUI& hud) {
 
     const Piece<Text> words = announcer.Headline("", 256).Size(1800, 400).At(Anchor::kCentre).Tilted(4);
     announcer->centerAnnounceText = words;
-    announcer->centerAnnounceCanvasGroup = AddOverlayGroup(words);
+    announcer->centerAnnounceCanvasGroup = AddFader(words);
 
-    announcer->fadescreen = AddOverlayGroup(announcer.Backdrop(Scenery::Stripes));
+    announcer->fadescreen = AddFader(announcer.Backdrop(Scenery::Stripes));
     announcer->logoanim = announcer.Picture(Art("brand/logo")).Size(1120, 344).At(Anchor::kCentre);
     announcer->logoanim->colour.a = 0;
 }

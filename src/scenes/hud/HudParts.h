@@ -30,7 +30,5 @@ Box AddFace(const Node& parent, InGameUI& hud, bool isLocal, float size);
 SoundEmitter& AddSound(const Node& parent, const char* event, bool playsAtOnce = false);
 /// Makes a hidden group throb while the animator's switch "IsSuper" is on.
 Animator& AddSuperGlow(const Node& glow);
-/// A group that is out of sight at first and never takes a touch.
-Piece<Group> AddOverlayGroup(const Node& node);
 
 }  // namespace vandoria

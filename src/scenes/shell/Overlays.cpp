@@ -40,15 +40,14 @@ Animator& AnimateHand(const Node& glove, SceneObject& hand) {
     return animator;
 }
 
-/// Invisible at first, and never in the way of a touch.
-Ref<Group> AddFader(const Node& node) {
+}  // namespace
+
+Piece<Group> AddFader(const Node& node) {
     const Piece<Group> group = node.With<Group>();
     group->alpha = 0;
     group->blocksTouches = false;
     return group;
 }
-
-}  // namespace
 
 void AddWaitingPicture(const Node& screen) {
     screen.Backdrop(Scenery::Stripes);

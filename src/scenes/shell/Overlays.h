@@ -15,4 +15,7 @@ void AddHints(SceneObject& scene);
 /// The logo with a ball that bounces under it, for a wait that fills the screen.
 void AddWaitingPicture(const Node& screen);
 
+/// A group that is invisible at first, and never in the way of a touch.
+Piece<Group> AddFader(const Node& node);
+
 }  // namespace vandoria

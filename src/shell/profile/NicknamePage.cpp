@@ -9,6 +9,7 @@ namespace vandoria {
 
 void NicknamePage::OnEnable() {
     nicknameField->SetText(PunManager::Instance()->LastUsername());
+    OnNicknameChanged(nicknameField->GetText());
 }
 
 void NicknamePage::OnNicknameChanged(const std::string& newName) {
