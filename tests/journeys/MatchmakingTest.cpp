@@ -16,6 +16,33 @@ namespace {
 
 using sim::MatchState;
 
+/// The card with some of its numbers replaced by ones that no table holds.
+std::string WithWildNumbers(const std::string& card, Random& random) {
+    constexpr std::array kWild{"-1", "-7", "0", "99", "2147483647", "-2147483648"};
+    std::string spoiled;
+    for (size_t at = 0; at < card.size();) {
+        const size_t end = std::clamp(card.find_first_not_of("-0123456789", at), at + 1, card.size());
+        const bool replace = std::isdigit(card[end - 1]) && random.Range(0, 3) == 0;
+        spoiled += replace ? kWild[random.Range(0, std::ssize(kWild))] : card.substr(at, end - at);
+        at = end;
+    }
+    return spoiled;
+}
+
+/// An honest player's properties, with wild numbers in the cards and a third of the values of any type.
+online::Properties Spoiled(const online::Properties& honest, Random& random) {
+    online::Properties spoiled;
+    for (const auto& [key, value] : honest.Entries()) {
+        const std::string text = online::ToText(value);
+        const std::array<online::PropertyValue, 5> wrong{
+            true, static_cast<int32_t>(random.Bits()), static_cast<int64_t>(random.Bits()),
+            text.substr(0, random.Range(0, std::ssize(text))), std::string("\xff{}%s\n")};
+        const online::PropertyValue plausible = text.starts_with('{') ? WithWildNumbers(text, random) : value;
+        spoiled.Set(key, random.Range(0, 3) == 0 ? wrong[random.Range(0, std::ssize(wrong))] : plausible);
+    }
+    return spoiled;
+}
+
 struct MatchmakingTest : OnlineJourneyTest {
     static PunManager& Match() { return *PunManager::Instance(); }
     static const sim::Frame& Frame() { return MatchRunner::Default()->Verified(); }
@@ -44,6 +71,14 @@ struct MatchmakingTest : OnlineJourneyTest {
         LaunchAsVeteran();
         driver->WaitForScene("MenuEnterMatch");
         driver->Run(1);
+    }
+
+    /// Asks for a quick match, and has the stranger answer it.
+    void Host(Stranger& guest) {
+        MatchStarters::PlayQuickMatch();
+        driver->WaitForPage("WaitMatchPage");
+        guest.JoinRandomOrCreateRoom({.lobby = online::Lobby::RandomMatches});
+        guest.Settle();
     }
 
     Owner listener;
@@ -150,11 +185,8 @@ TEST_F(MatchmakingTest, AHostileMasterCannotLoadASceneOrPoseAsAnother) {
 
 TEST_F(MatchmakingTest, OnlyTheMasterStartsAndAnOpponentWhoLeavesBeforeTheKickOffEndsTheMatch) {
     ArriveOnSimulatedClock();
-    MatchStarters::PlayQuickMatch();
-    driver->WaitForPage("WaitMatchPage");
     Stranger guest(server.Origin(), "guest");
-    guest.JoinRandomOrCreateRoom({.lobby = online::Lobby::RandomMatches});
-    guest.Settle();
+    Host(guest);
     guest.RaiseEvent(static_cast<uint8_t>(PhotonEventCode::StartGame));
     guest.Settle();
     driver->Run(4);
@@ -164,6 +196,62 @@ TEST_F(MatchmakingTest, OnlyTheMasterStartsAndAnOpponentWhoLeavesBeforeTheKickOf
     guest.Disconnect();
     guest.Settle();
     driver->WaitForScene("MenuEnterMatch");
+}
+
+TEST_F(MatchmakingTest, RandomlySpoiledRostersReachTheStadiumWithoutHarm) {
+    ArriveOnSimulatedClock();
+    Random random(1);
+    for (int round = 0; round < 6; ++round) {
+        Stranger guest(server.Origin(), fmt::format("guest{}", round));
+        Host(guest);
+        driver->Run(0.5);
+        online::Properties honest = Match().Client->LocalPlayer()->properties;
+        honest.Merge({{PlayerKeys::kPlayer, guest.UserId()},
+                      {PlayerKeys::kRematch, true},
+                      {PlayerKeys::kRematchRoom, "guest-rematch"}});
+        for (int update = 0; update < 20; ++update) {
+            guest.SetPlayerProperties(Spoiled(honest, random));
+            guest.Settle();
+            driver->Run(0.1);
+        }
+        driver->WaitUntil([] { return static_cast<bool>(MatchRunner::Default()); }, "the stadium");
+        driver->Run(1);
+        guest.Disconnect();
+        guest.Settle();
+        driver->WaitForPage("DashboardPage");
+    }
+}
+
+TEST_F(MatchmakingTest, ABotStepsInForAnOpponentWhoIsDroppedDuringTheCountdown) {
+    ArriveOnSimulatedClock();
+    Stranger guest(server.Origin(), "guest");
+    Host(guest);
+    driver->WaitForText("Match starts in 02");
+    guest.Disconnect(online::DisconnectCause::ServerTimeout);
+    guest.Settle();
+    WaitForState(MatchState::InGame);
+    EXPECT_TRUE(Frame().sides[1].isBot);
+}
+
+TEST_F(MatchmakingTest, APlayerWhoGivesUpWaitingForAFriendCanPlayAgain) {
+    ArriveOnSimulatedClock();
+    MatchStarters::PlayFriend("ABSENT");
+    driver->WaitForPage("WaitMatchPage");
+    EXPECT_FALSE(driver->CanTap("Back"));
+    driver->WaitForControl("Back");
+    driver->Tap("Back");
+    driver->WaitUntil([] { return !Match().Client->IsConnected(); }, "the disconnection");
+    driver->WaitForPage("DashboardPage");
+
+    driver->SetFocus(false);
+    driver->Run(1);
+    driver->SetFocus(true);
+    driver->Run(1);
+    EXPECT_FALSE(Match().Client->IsConnected());
+
+    MatchStarters::PlayOpenMatch();
+    driver->WaitForPage("WaitMatchPage");
+    EXPECT_TRUE(Match().Client->CurrentRoom()->expectedUsers.empty());
 }
 
 }  // namespace
