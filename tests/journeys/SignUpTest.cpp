@@ -1,9 +1,11 @@
 #include "backend/session/PlayFabAuthManager.h"
 #include "journeys/JourneyTest.h"
 #include "match/connection/MatchStarters.h"
+#include "platform/ui/controls/Dropdown.h"
 #include "server/Services.h"
 #include "server/api/Outages.h"
 #include "shell/age/BirthDate.h"
+#include "shell/age/BirthdayPage.h"
 #include "support/ServerProcess.h"
 #include "support/TestServices.h"
 
@@ -105,6 +107,25 @@ TEST_F(SignUpTest, AnInvitedPlayerIsAskedForHisConsentOnce) {
     Reach("TrainingBattlePage");
     Launch();
     Reach("TrainingBattlePage");
+}
+
+TEST_F(SignUpTest, AChildIsSparedTheConsentAndADateInTheFutureIsNotTaken) {
+    options.link = "http://anywhere/l/tolvaring";
+    Launch();
+    Reach("ProfileCreationPage");
+    Go("Continue", "DateOfBirthPage");
+    const auto bornYearsAgo = [](int years) {
+        constexpr int kFirstYear = 1900;
+        FindByType<BirthdayPage>()->yearDD->SetValue(static_cast<int>(Today().year()) - years - kFirstYear);
+    };
+    bornYearsAgo(-2);
+    TapInVain("Continue");
+    EXPECT_EQ(Session().UserData->AgeAtOnBoarding, 0);
+
+    bornYearsAgo(12);
+    Go("Continue", "DashboardPage");
+    driver->Run(12);
+    EXPECT_TRUE(Session().TeamAuthRequested) << "also after the periodic reads";
 }
 
 TEST_F(SignUpTest, AnAccountBringsTheProgressToAnotherDeviceAndSigningOutStartsAfresh) {
