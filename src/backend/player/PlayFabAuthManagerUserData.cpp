@@ -65,9 +65,9 @@ void PlayFabAuthManager::GetFriendData(const std::string& playFabID, Callback<co
     Backend().GetCombinedInfo(playFabID, {.accountInfo = true, .userData = true}, onSuccess, Reporting());
 }
 
-void PlayFabAuthManager::ClearPlayerInvites(Callback<> onSuccess) {
+void PlayFabAuthManager::ClearPlayerInvites(Callback<> onSuccess, ErrorCallback onError) {
     SetUserData({{MATCH_INVITATION, ""}, {MATCH_INVITATION_ACCEPTED, ""}, {MATCH_INVITATION_DECLINED, ""}}, Private,
-                false, onSuccess);
+                false, onSuccess, onError);
 }
 
 void PlayFabAuthManager::AdvanceLevel(Callback<> onSuccess, Callback<> onError) {

@@ -83,7 +83,7 @@ public:
     /// Another player's name and all his public data.
     void GetFriendData(const std::string& playFabID, Callback<const online::CombinedInfo&> onSuccess);
     /// Empties the three match-invitation keys.
-    void ClearPlayerInvites(Callback<> onSuccess = {});
+    void ClearPlayerInvites(Callback<> onSuccess = {}, ErrorCallback onError = {});
 
     /// `level` follows only with the read that comes after `onSuccess`.
     void AdvanceLevel(Callback<> onSuccess = {}, Callback<> onError = {});

@@ -133,6 +133,8 @@ void PunManager::OnConnectedToMaster() {
 }
 
 void PunManager::JoinRoomOnceConnected(std::string roomName) {
+    // The connection is about to be refused, and the attempt that is under way keeps its own room.
+    if (!canConnect) return;
     requestedRoom = std::move(roomName);
     onConnecteToMaster.AddUnique(this, &PunManager::JoinRequestedRoom);
 }

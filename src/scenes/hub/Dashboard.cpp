@@ -7,6 +7,7 @@
 #include "scenes/kit/Kit.h"
 #include "shell/widgets/PlayerProfilePicture.h"
 #include "shell/widgets/UIImageFitter.h"
+#include "social/permissions/PageWithRequiredPermissions.h"
 
 namespace vandoria {
 
@@ -31,7 +32,7 @@ constexpr Door kDoors[] = {{"Team", "TeamRosterPage", "cards/pack-epic", kSky},
                            {"Store", "StorePage", "boxes/gold", Rgb(0xC643C9)},
                            {"Ranking", "LeaderboardPage", "icons/medal-1", Rgb(0x7B4FE8)},
                            {"Events", "PlayWithStarsPage", "icons/star", kAlarm},
-                           {"Friends", "FriendsPage", "empty/friends", Rgb(0xF5862B)}};
+                           {"Friends", "FriendInvitationsPage", "empty/friends", Rgb(0xF5862B)}};
 
 /// Makes the button show that page. False, and the button is dead, when the scene has no such page.
 bool LeadTo(const Dashboard& page, const Piece<ButtonExt>& button, const std::string& target) {
@@ -42,6 +43,11 @@ bool LeadTo(const Dashboard& page, const Piece<ButtonExt>& button, const std::st
     button.OnClick(page, &Page::HideFTUE);
     if (target == "LeaderboardPage") {
         button.OnClick(page, &DashboardPage::OnLeaderboard);
+    } else if (target == "FriendInvitationsPage") {
+        const auto guard = button.With<PageWithRequiredPermissions>();
+        guard->permissionsRequired = {Permissions::MICHROPHONE, Permissions::CAMERA};
+        guard->events.Add(&*page, [dashboard = &*page, target] { dashboard->ShowPage(target); });
+        button.OnClick(guard, &PageWithRequiredPermissions::ShowPage);
     } else {
         button.OnClick(page, &Page::ShowPage, target);
     }

@@ -193,7 +193,11 @@ void PhoneSheets::ShowMessage(const std::vector<std::string>& recipients, const 
 }
 
 void PhoneSheets::ShowNotification(const Notification& notification) {
-    if (banner) banner->Destroy();
+    Run(ShowInTurn(notification));
+}
+
+Task PhoneSheets::ShowInTurn(Notification notification) {
+    if (banner) co_await Until([this] { return !banner; });
     const Piece<Shape> card =
         AddCard(Node(Object()), kPaper).Named("Notification").Size(880, 136).At(Anchor::kTop, {0, -24});
     card.And<Entrance>(Entrance::Kind::Pop)
@@ -204,10 +208,6 @@ void PhoneSheets::ShowNotification(const Notification& notification) {
     AddLine(lines, notification.title, 28, kFaintInk).Aligned(Align::Start).GrowX();
     AddLine(lines, notification.body, 34).Aligned(Align::Start).GrowX();
     banner = card.Object();
-    Run(RemoveAfterAWhile(banner));
-}
-
-Task PhoneSheets::RemoveAfterAWhile(Ref<SceneObject> banner) {
     co_await Seconds(kBannerSeconds);
     if (banner) banner->Destroy();
 }

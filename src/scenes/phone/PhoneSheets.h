@@ -21,7 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    static Task RemoveAfterAWhile(Ref<SceneObject> banner);
+    Task ShowInTurn(device::Notification notification);
 
     Ref<SceneObject> banner;
 };

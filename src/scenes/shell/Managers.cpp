@@ -26,6 +26,7 @@
 #include "simulation/map/Assets.h"
 #include "social/connectivity/IG_NetworkServices.h"
 #include "social/links/BranchManager.h"
+#include "social/notifications/PushNotificationHandler.h"
 #include "social/requests/PlayfabCloudRequests.h"
 
 namespace vandoria {
@@ -102,6 +103,7 @@ void BuildBootScene(SceneObject& scene) {
     AddManager<FirebaseManager>(scene);
     AddAdvertising(scene);
     AddManager<BranchManager>(scene);
+    AddManager<PushNotificationHandler>(scene);
     PhoneSheets::AddTo(scene);
     AddManager<UsercentricsManager>(scene);
     ConsentBanner::AddTo(scene);

@@ -7,6 +7,8 @@
 #include "scenes/shell/Settings.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/social/FriendPages.h"
+#include "scenes/social/Invitations.h"
+#include "scenes/social/PermissionPages.h"
 #include "shell/startup/StartPage.h"
 
 namespace vandoria {
@@ -31,6 +33,7 @@ void BuildMenuScene(SceneObject& scene) {
     BuildLevelUpPage(pages);
     BuildSettingsPage(pages);
     BuildFriendPages(pages);
+    BuildPermissionPages(pages);
     BuildProfilePage(pages);
     BuildRankingPages(pages);
     BuildWaitMatchPage(pages);
@@ -46,6 +49,7 @@ void BuildMenuScene(SceneObject& scene) {
     AddCurrencyBar(scene, pages);
 
     AddHints(scene);
+    AddMatchInvitations(scene);
     AddNotice(scene);
 }
 

@@ -34,19 +34,27 @@ void PlayfabCloudRequests::SendGameMatchRequest(const std::string& friendPlayFab
     MakeRequest("sendInviteToPlayRequest", ToJson(invite), Raising(onMatchRequest));
 }
 
-void PlayfabCloudRequests::AcceptMatchRequest(const std::string& friendPlayFabID, const std::string& matchID) {
+void PlayfabCloudRequests::AcceptMatchRequest(const std::string& friendPlayFabID, const std::string& matchID,
+                                              Callback<bool> answered, OnError error) {
     const GameMatchInvite invite{.friendID = friendPlayFabID, .roomID = RoomFor(matchID), .matchID = matchID};
-    const auto onResult = [this, friendPlayFabID](const online::ScriptResult& result) {
+    const auto onResult = [this, friendPlayFabID, answered](const online::ScriptResult& result) {
         const auto reply = TryFromJson<online::DefaultCloudResponse>(result.functionResult, JsonDialect::Plain);
         PunManager::Instance()->expectedOther = friendPlayFabID;
-        onMatchAccepted(reply && reply->success);
+        const bool success = reply && reply->success;
+        onMatchAccepted(success);
+        answered(success);
     };
-    MakeRequest("acceptInviteToPlayRequest", ToJson(invite), {this, onResult});
+    MakeRequest("acceptInviteToPlayRequest", ToJson(invite), {this, onResult}, std::move(error));
 }
 
-void PlayfabCloudRequests::RejectMatchRequest(const std::string& friendPlayFabID, const std::string& matchID) {
+void PlayfabCloudRequests::RejectMatchRequest(const std::string& friendPlayFabID, const std::string& matchID,
+                                              Callback<> answered, OnError error) {
     const GameMatchInvite invite{.friendID = friendPlayFabID, .friendName = playerName(), .matchID = matchID};
-    MakeRequest("rejectInviteToPlayRequest", ToJson(invite), Raising(onMatchRejected));
+    const auto onResult = [this, answered](const online::ScriptResult& result) {
+        onMatchRejected(result);
+        answered();
+    };
+    MakeRequest("rejectInviteToPlayRequest", ToJson(invite), {this, onResult}, std::move(error));
 }
 
 void PlayfabCloudRequests::NotifyMatchRequest(const std::string& friendPlayFabID) {

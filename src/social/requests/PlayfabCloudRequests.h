@@ -31,9 +31,12 @@ public:
     void RejectFriendRequest(const std::string& friendPlayfabID);
 
     void SendGameMatchRequest(const std::string& friendPlayFabID);
-    /// The match is played in a room named after the one who accepts.
-    void AcceptMatchRequest(const std::string& friendPlayFabID, const std::string& matchID);
-    void RejectMatchRequest(const std::string& friendPlayFabID, const std::string& matchID);
+    /// The match is played in a room named after the one who accepts. The callbacks of these two hear this request
+    /// alone.
+    void AcceptMatchRequest(const std::string& friendPlayFabID, const std::string& matchID,
+                            Callback<bool> answered = {}, OnError error = {});
+    void RejectMatchRequest(const std::string& friendPlayFabID, const std::string& matchID, Callback<> answered = {},
+                            OnError error = {});
     /// Sends a push notice to a friend who is not in the game.
     void NotifyMatchRequest(const std::string& friendPlayFabID);
 
