@@ -110,6 +110,9 @@ Piece<ToggleExt> Node::Checkbox(std::string name, std::string label) const {
     mark.Icon(Icons::kCheck, 40);
     toggle->onMark = mark.Hidden().Object();
     toggle.Sentence(std::move(label), 32).Aligned(Align::Start);
+    toggle->onStateChanged.Add(&*toggle, [&group = *toggle.With<Group>()](ControlState state) {
+        group.alpha = state == ControlState::Disabled ? 0.4f : 1;
+    });
     return toggle;
 }
 
