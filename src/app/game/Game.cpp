@@ -20,6 +20,7 @@
 #include "platform/online/backend/NetworkNotifier.h"
 #include "platform/online/http/HttpClient.h"
 #include "platform/render/widgets/Fonts.h"
+#include "platform/rtc/capture/CallAudio.h"
 #include "platform/rtc/capture/MediaSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/shell/SceneList.h"
@@ -49,7 +50,7 @@ std::unique_ptr<server::Services> EmbedServices(const GameOptions& options, cons
 struct Game::Parts : Owner {
     Parts(const GameOptions& given, const GameHost& host) : options(OpenProfile(given)), host(host) {
         engine.Provide<device::AddressOpener>(host.addressOpener);
-        Provide(options.device, credentials, haptics, deepLinks, mixer, media, http, backend, network);
+        Provide(options.device, credentials, haptics, deepLinks, mixer, media, callAudio, http, backend, network);
         Provide(phone, options.camera, options.contact, options.title, options.analytics, progressAnalytics,
                 audienceAnalytics);
         deepLinks.launchLink = options.link;
@@ -95,6 +96,7 @@ struct Game::Parts : Owner {
 
     std::unique_ptr<server::Services> embedded = EmbedServices(options, host);
     rtc::MediaSystem media{options.media, options.trustedCertificates};
+    rtc::CallAudio callAudio{media};
     online::HttpClient http{options.trustedCertificates};
     online::BackendClient backend{http, embedded ? embedded->Origin() : options.server};
     online::NetworkNotifier network{[this](Callback<bool> done) { backend.CheckReachable(std::move(done)); }};

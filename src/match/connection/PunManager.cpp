@@ -3,6 +3,7 @@
 #include "analytics/CustomEvent.h"
 #include "backend/session/PlayFabAuthManager.h"
 #include "match/runner/MatchEvents.h"
+#include "media/coordinator/SoraManagerV2.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/engine/services/Preferences.h"
@@ -113,7 +114,10 @@ void PunManager::Listen(online::RelayClient& client) {
     client.onJoinRoomFailed.Add(this, [this](auto) { OnEntryFailed("JOIN_ROOM_FAILED", "Join room failed!"); });
     client.onJoinRandomFailed.Add(this,
                                   [this](auto) { OnEntryFailed("JOIN_RANDOM_ROOM_FAILED", "Join random failed!"); });
-    client.onLeftRoom.Add(this, [] { Log::Info("On Left Room!"); });
+    client.onLeftRoom.Add(this, [] {
+        Log::Info("On Left Room!");
+        if (const Ref<SoraManagerV2> media = SoraManagerV2::IfExists()) media->StopChat();
+    });
 
     client.onPlayerEnteredRoom.Add(this, &PunManager::OnPlayerEnteredRoom);
     client.onPlayerLeftRoom.Add(this, &PunManager::OnPlayerLeftRoom);

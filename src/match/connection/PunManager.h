@@ -115,6 +115,7 @@ private:
     online::RoomOptions OptionsForRoom(const std::string& roomName) const;
     void OnCreatedRoom();
     void OnJoinedRoom();
+    void StartVideoChat() const;
     void PublishStadium();
     MapInfo DrawStadium() const;
     void OnRoomPropertiesUpdate(const online::Properties& changed);

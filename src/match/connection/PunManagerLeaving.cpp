@@ -2,6 +2,7 @@
 #include "backend/session/PlayFabAuthManager.h"
 #include "match/connection/PunManager.h"
 #include "match/runner/MatchRunner.h"
+#include "media/coordinator/SoraManagerV2.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "shell/core/GameEventsManager.h"
@@ -30,6 +31,10 @@ void PunManager::Disconnect() {
 void PunManager::OnDisconnected(DisconnectCause cause) {
     SendCustomEvent("DISCONNECTED_FROM_PUN");
     Log::Info("Disconnected! {}", online::NameOf(cause));
+    // Any other cause may yet be mended by a rejoin, and the chat goes on meanwhile.
+    const bool leftForGood =
+        cause == DisconnectCause::DisconnectByServerLogic || cause == DisconnectCause::DisconnectByClientLogic;
+    if (const Ref<SoraManagerV2> media = SoraManagerV2::IfExists(); media && leftForGood) media->StopChat();
     const bool onPurpose =
         cause == DisconnectCause::DisconnectByClientLogic || cause == DisconnectCause::DisconnectByServerLogic;
     if (!onPurpose && MatchRunner::Default() && Client->CanRejoin()) return StartRejoining();

@@ -2,6 +2,7 @@
 #include "backend/session/PlayFabAuthManager.h"
 #include "match/connection/PunManager.h"
 #include "match/connection/RoomVocabulary.h"
+#include "media/coordinator/SoraManagerV2.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "shell/state/GlobalGameManager.h"
@@ -33,7 +34,8 @@ online::Properties PunManager::ComposeRosterForGame() const {
         roster.levels[role] = LevelOf(cards.itemInstances[role]);
     }
     online::Properties properties = roster.ToProperties();
-    properties.Set(PlayerKeys::kStreaming, false);
+    const Ref<SoraManagerV2> media = SoraManagerV2::IfExists();
+    properties.Set(PlayerKeys::kStreaming, media && media->isStreaming);
     return properties;
 }
 

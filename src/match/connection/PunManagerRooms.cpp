@@ -5,6 +5,7 @@
 #include "match/connection/PunManager.h"
 #include "match/connection/RoomVocabulary.h"
 #include "match/runner/CustomCallbacks.h"
+#include "media/coordinator/SoraManagerV2.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
@@ -62,6 +63,7 @@ void PunManager::OnJoinedRoom() {
     leveltoload = TextOf(Client->CurrentRoom()->properties, RoomKeys::kLevel);
     if (isMaster) PublishStadium();
 
+    if (!israndommatch) StartVideoChat();
     Client->SetPlayerProperties(ComposeRosterForGame());
     for (const online::RoomPlayer& player : Client->CurrentRoom()->players) Announce(player);
     Log::Info("write properties");
@@ -69,6 +71,10 @@ void PunManager::OnJoinedRoom() {
     if (israndommatch && isMaster && !isTutorial) StartBotTimeOut();
     if (isMaster && isTutorial && CustomCallbacks::Instance()->isTutorial) RestartCountdown();
     onJoinOrCreateRoomSuccess();
+}
+
+void PunManager::StartVideoChat() const {
+    if (const Ref<SoraManagerV2> media = SoraManagerV2::IfExists()) media->StartChat(Client->CurrentRoom()->name);
 }
 
 void PunManager::PublishStadium() {

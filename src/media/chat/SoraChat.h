@@ -61,6 +61,8 @@ public:
     Image* remoteCamera() const;
 
     static Ref<SoraChat> Instance();
+    /// How much of the peer's sound waits to be played.
+    size_t QueuedSound() const;
 
     // Set on the object.
     Template<Image> baseContent;
@@ -76,6 +78,8 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void Update() override;
+    /// At the end of the frame, when a publisher takes its picture.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -92,7 +96,6 @@ private:
     void OnNotify(const std::string& text);
     void SendPresence();
 
-    Task RenderEveryFrame();
     Task SendPresenceEveryFiveSeconds();
 
     std::unique_ptr<Sora> sora;

@@ -59,8 +59,8 @@ public:
     void SwapStreamUI();
 
     /// The stored switches: "mic" (on when missing) and "ear" (off when missing).
-    bool isMic() const;
-    bool isEarpiece() const;
+    static bool isMic();
+    static bool isEarpiece();
     /// Stores the switch, shows it, and mutes or unmutes the microphone while a chat or a stream runs.
     void SetMic(bool active);
     void SetEarPiece(bool active);

@@ -9,6 +9,7 @@
 #include "platform/base/TypeName.h"
 #include "scenes/consent/ConsentBanner.h"
 #include "scenes/match/MatchScenes.h"
+#include "scenes/media/MediaScenes.h"
 #include "scenes/phone/PhoneSheets.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/PopUps.h"
@@ -49,6 +50,7 @@ void BuildGlobalGameManager(SceneObject& object) {
     GlobalGameManager& manager = object.Add<GlobalGameManager>();
     manager.isPersistent = true;
     manager.prefabpfm = {"PlayFabAuthManager", BuildSession};
+    manager.soramanagerPrefab = MediaTemplate();
 }
 
 /// Gives the manager an object of its own, since a duplicate takes its whole object with it.

@@ -2,6 +2,7 @@
 
 #include "analytics/ads/LiveAdsManager.h"
 #include "backend/session/PlayFabAuthManager.h"
+#include "media/coordinator/SoraManagerV2.h"
 #include "platform/base/Files.h"
 #include "platform/base/IndentedJson.h"
 #include "platform/base/Log.h"
@@ -69,7 +70,9 @@ void GlobalGameManager::OnAwake() {
 void GlobalGameManager::AndroidARMCheck() {
     const device::DeviceInfo& device = Service<device::DeviceInfo>();
     if (!ContainsIgnoringCase(device.processorType, "ARM")) return;
-    Log::Info("{}", device.is64Bit ? "ARM64" : "ARM");
+    if (!device.is64Bit) return Log::Info("ARM");
+    Log::Info("ARM64");
+    if (!SoraManagerV2::Exist() && soramanagerPrefab) soramanagerPrefab.Instantiate(&Object());
 }
 
 Task GlobalGameManager::ConsentDataCO() {

@@ -9,6 +9,8 @@
 
 namespace vandoria {
 
+class SoraManagerV2;
+
 class PlayFabAuthManager;
 
 /// One language's texts by field id.
@@ -46,6 +48,8 @@ public:
     bool lastMatchWon = true;
 
     Template<PlayFabAuthManager> prefabpfm;
+    /// The media template: the video chat and the stream run only where it is made.
+    Template<SoraManagerV2> soramanagerPrefab;
 
     // ---- Teams. An index into the owned teams wraps around, and a negative one means the first.
 

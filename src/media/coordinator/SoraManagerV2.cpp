@@ -1,0 +1,106 @@
+#include "media/coordinator/SoraManagerV2.h"
+
+#include "backend/session/PlayFabAuthManager.h"
+#include "media/audio/ForceAudioOutput.h"
+#include "media/audio/VolumeManager.h"
+#include "media/camera/CameraPreviewManager.h"
+#include "media/chat/SoraChat.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/services/Preferences.h"
+#include "platform/ui/graphics/Image.h"
+#include "shell/state/GlobalGameManager.h"
+
+namespace vandoria {
+namespace {
+
+constexpr char kMicKey[] = "mic";
+constexpr char kEarKey[] = "ear";
+
+bool StoredSwitch(const char* key, const char* fallback) {
+    return EqualsIgnoringCase(Service<Preferences>().GetString(key, fallback), "true");
+}
+
+void StoreSwitch(const char* key, bool value) {
+    Service<Preferences>().SetString(key, value ? "True" : "False");
+}
+
+void ShowIcon(const Ref<Image>& icon, bool on, const TexturePtr& onPicture, const TexturePtr& offPicture) {
+    if (icon) icon->texture = on ? onPicture : offPicture;
+}
+
+}  // namespace
+
+void SoraManagerV2::OnAwake() {
+    isPersistent = true;
+    deviceFamilyLocal = DeviceFamily::Android;
+}
+
+void SoraManagerV2::Update() {
+    if (!PlayFabAuthManager::Exist() || !canvasStreaming) return;
+    const bool shown = isStreaming && !isinChat;
+    if (canvasStreaming->IsActive() != shown) canvasStreaming->SetActive(shown);
+}
+
+void SoraManagerV2::StartChat(const std::string& name) {
+    if (isStreaming && canvasStreaming) canvasStreaming->SetActive(false);
+    if (soraChat) {
+        const Ref<GlobalGameManager> global = GlobalGameManager::IfExists();
+        soraChat->signalingUrl = global ? global->SoraChatUrl : std::string();
+        soraChat->StartSoraChat(name);
+    }
+    // A switch that shows "off" must hold from the first word.
+    ForceAudioOutput::SetMicrophoneMute(!isMic());
+    isinChat = true;
+}
+
+void SoraManagerV2::StopChat() {
+    VolumeManager::outChatMode();
+    if (soraChat) soraChat->DisposeSora();
+    isinChat = false;
+    if (!isStreaming) return;
+    if (canvasStreaming) canvasStreaming->SetActive(true);
+    ShowStreamerCam(true, false);
+}
+
+void SoraManagerV2::ShowStreamerCam(bool show, bool forceShutdownCam) {
+    if (streamButton) streamButton->Object().SetActive(show);
+    CameraPreviewManager* const preview = cameraPreviewManager.Get();
+    if (show) {
+        if (preview && !preview->isRunning()) preview->StartCameraPreview();
+    } else if (preview && (forceShutdownCam || (preview->isRunning() && !isinChat))) {
+        preview->StopCameraPreview();
+    }
+    ShowIcon(campreview, show, camon, camoff);
+}
+
+void SoraManagerV2::SwapStreamUI() {
+    const bool shown = streamButton && streamButton->Object().IsActiveInHierarchy();
+    ShowStreamerCam(!shown, false);
+}
+
+bool SoraManagerV2::isMic() {
+    return StoredSwitch(kMicKey, "true");
+}
+
+bool SoraManagerV2::isEarpiece() {
+    return StoredSwitch(kEarKey, "false");
+}
+
+void SoraManagerV2::SetMic(bool active) {
+    StoreSwitch(kMicKey, active);
+    ShowIcon(microphone, isMic(), micon, micoff);
+    if (isStreaming || isinChat) ForceAudioOutput::SetMicrophoneMute(!isMic());
+}
+
+void SoraManagerV2::SetEarPiece(bool active) {
+    StoreSwitch(kEarKey, active);
+    ShowIcon(earpiece, isEarpiece(), earon, earoff);
+    ForceAudioOutput::SetCallOutput(isEarpiece() ? ForceAudioOutput::CallOutputType::AUDIO_OUTPUT_Earpiece
+                                                 : ForceAudioOutput::CallOutputType::AUDIO_OUTPUT_Speaker);
+}
+
+void SoraManagerV2::Resync() {
+    // Only a stream has sound queues to line up; the chat plays the peer's sound as it comes.
+}
+
+}  // namespace vandoria
