@@ -82,6 +82,8 @@ void InGameUI::ShowResult() {
     PunManager::Instance()->SendEndMatchStatistics(localGoals, remoteGoals);
 
     endPanel->Show(outcome, localGoals, remoteGoals, RewardsFor(outcome));
+    const Ref<PunManager> room = PunManager::IfExists();
+    if (isBot && room && room->CurrentBotData) ShowBotAvatar(*room->CurrentBotData);
     for (const Ref<Customizer>& figure : localPlayersEnd) {
         Animator* const animator = figure ? figure->Object().GetInChildren<Animator>() : nullptr;
         if (animator) animator->SetTrigger(outcome == Outcome::Victory ? "victory" : "defeatAndDraw");

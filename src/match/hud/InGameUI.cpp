@@ -9,7 +9,7 @@
 #include "match/hud/StartMatchPanel.h"
 #include "match/runner/MatchEvents.h"
 #include "match/runner/MatchRunner.h"
-#include "match/waiting/PlayerPicture.h"
+#include "media/chat/VideoChatChannel.h"
 #include "platform/base/Log.h"
 #include "platform/engine/effects/ParticleEffect.h"
 #include "platform/engine/services/Localizer.h"
@@ -94,10 +94,13 @@ void InGameUI::NameSides(const sim::Frame& frame) {
 
     scoreboard->local.name->SetText(nicknameOf(localteam).value_or(""));
     scoreboard->remote.name->SetText(bot ? bot->BotName : nicknameOf(remoteteam).value_or(Term("Trainees")));
-    for (const Ref<PlayerPicture>& picture : localPictures) picture->ShowAvatarOf(room.Client->UserId());
-    for (const Ref<PlayerPicture>& picture : opponentPictures) {
-        if (bot) picture->Show(bot->BotAvatarTexture);
-        if (!isBot) picture->ShowAvatarOf(room.remoteplayfabID);
+    if (bot) ShowBotAvatar(*bot);
+}
+
+// The tiles fetch the players' own pictures themselves.
+void InGameUI::ShowBotAvatar(const BotData& bot) const {
+    for (const Ref<VideoChatChannel>& camera : opponentCameras) {
+        if (camera) camera->OnImageRetrieved(true, bot.BotAvatarTexture);
     }
 }
 

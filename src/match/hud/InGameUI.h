@@ -13,13 +13,14 @@ class Customizer;
 class Group;
 class Image;
 class ParticleEffect;
-class PlayerPicture;
 class RematchPanel;
 class ResultPanel;
 class Scoreboard;
 class SoundEmitter;
 class StartMatchPanel;
 class Text;
+class VideoChatChannel;
+struct BotData;
 namespace sim {
 struct Frame;
 }
@@ -49,9 +50,8 @@ public:
     Ref<StartMatchPanel> startMatchPanel;
     Ref<ResultPanel> endPanel;
     Ref<RematchPanel> rematchPanel;
-    /// Wherever the two players' faces show.
-    std::vector<Ref<PlayerPicture>> localPictures;
-    std::vector<Ref<PlayerPicture>> opponentPictures;
+    /// The opponent's tiles, wherever the two players' faces show; a bot's avatar is handed to them.
+    std::vector<Ref<VideoChatChannel>> opponentCameras;
     /// By role.
     std::array<Ref<Customizer>, 4> localPlayersEnd;
 
@@ -75,6 +75,7 @@ private:
     void NameSides(const sim::Frame& frame);
     void TakeSide();
     void ShowActions(bool hasBall);
+    void ShowBotAvatar(const BotData& bot) const;
 
     void BeginExit();
     Task ExitMatch();

@@ -2,7 +2,7 @@
 
 #include "backend/session/PlayFabAuthManager.h"
 #include "match/connection/PunManager.h"
-#include "match/waiting/PlayerPicture.h"
+#include "media/chat/VideoChatChannel.h"
 #include "platform/base/Log.h"
 #include "platform/engine/services/Localizer.h"
 #include "platform/ui/WidgetTweens.h"
@@ -48,7 +48,6 @@ void WaitMatchPage::Show() {
     // The stored name is missing on a device that signed in to an account made elsewhere, and stale after a rename.
     const AccountInfo& account = PlayFabAuthManager::Instance()->Current.value();
     local.nickname->SetText(account.displayName.empty() ? PunManager::Instance()->LastUsername() : account.displayName);
-    local.picture->ShowAvatarOf(account.playerId);
     ShowTeam(local, GlobalGameManager::Instance()->selectedTeam());
     ClearOpponent();
     waitingMessage->SetText(Term("Waiting for opponent..."));
@@ -69,7 +68,7 @@ void WaitMatchPage::ChosenBot(const BotData& bot) {
     shownOpponent.clear();
     ShowOpponent(bot.BotName);
     ShowTeam(remote, bot.BotTeamInfo);
-    remote.picture->Show(bot.BotAvatarTexture);
+    remote.camera->OnImageRetrieved(true, bot.BotAvatarTexture);
 }
 
 void WaitMatchPage::OnPlayerUpdate(const std::string& playfabid, const std::string& player, const std::string& teamId,
@@ -79,7 +78,7 @@ void WaitMatchPage::OnPlayerUpdate(const std::string& playfabid, const std::stri
     ShowOpponent(player);
     PunManager::Instance()->RetrieveTeamInfo(
         teamId, {this, [this] { ShowTeam(remote, GlobalGameManager::Instance()->opponentTeam); }});
-    if (std::exchange(shownOpponent, playfabid) != playfabid) remote.picture->ShowAvatarOf(playfabid);
+    if (std::exchange(shownOpponent, playfabid) != playfabid) remote.camera->RetrieveFromPlayfabID(playfabid);
 }
 
 void WaitMatchPage::OnLobbyUpdate(const std::string& text) {
@@ -96,7 +95,6 @@ void WaitMatchPage::ShowOpponent(const std::string& nickname) {
 void WaitMatchPage::ClearOpponent() {
     shownOpponent.clear();
     remote.nickname->SetText("");
-    remote.picture->Show(nullptr);
     ShowTeam(remote, nullptr);
     searching->SetActive(true);
 }

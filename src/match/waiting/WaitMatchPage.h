@@ -7,9 +7,9 @@
 namespace vandoria {
 
 class Image;
-class PlayerPicture;
 class Rect;
 class Text;
+class VideoChatChannel;
 struct BotData;
 
 /// The two sides face each other while the room fills and counts down.
@@ -23,7 +23,8 @@ public:
         Ref<Text> nickname;
         Ref<Text> squad;
         Ref<Image> squadFlag;
-        Ref<PlayerPicture> picture;
+        /// Shows the player's avatar or camera by itself; the page hands it the opponent, or a bot's avatar.
+        Ref<VideoChatChannel> camera;
     };
 
     void Show() override;

@@ -1,7 +1,7 @@
 #include "scenes/hud/Hud.h"
 
 #include "match/hud/Announcer.h"
-#include "match/waiting/PlayerPicture.h"
+#include "media/chat/VideoChatChannel.h"
 #include "platform/engine/animation/Animator.h"
 #include "scenes/hud/HudParts.h"
 #include "scenes/match/Versus.h"
@@ -18,8 +18,8 @@ StartMatchPanel::SideLabels& LabelsOf(InGameUI& hud, bool isLocal) {
 }
 
 Box AddFace(const Node& parent, InGameUI& hud, bool isLocal, float size) {
-    const Piece<PlayerPicture> face = AddPlayerPicture(parent, size, Lighter(SideColour(isLocal), 0.3f));
-    (isLocal ? hud.localPictures : hud.opponentPictures).push_back(face);
+    const Piece<VideoChatChannel> face = AddPlayerTile(parent, size, isLocal, Lighter(SideColour(isLocal), 0.3f));
+    if (!isLocal) hud.opponentCameras.push_back(face);
     return Box(face.Frame());
 }
 

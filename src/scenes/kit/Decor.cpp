@@ -108,7 +108,7 @@ Piece<UIImageFitter> Node::Avatar(float size, Colour ring) const {
     const Piece<Shape> frame = Plate({.radius = kFullyRound, .fill = ring, .shadow = 12, .shadowOffset = {0, -4}});
     frame.Named("Avatar").Size(size, size)->blocksTouches = false;
     const Box window = frame.Child("Window").Fill(std::max(4.0f, size / 24)).And<Mask>(kFullyRound);
-    window.Picture(Art("icons/default-avatar"));
+    window.Picture(Art("icons/default-avatar")).Named("StandIn");
     const auto fitter = window.Child("Face").And<Image>().And<AspectFitter>(AspectFitter::Mode::Cover);
     return {frame.Object(), *fitter.With<UIImageFitter>()};
 }

@@ -67,7 +67,7 @@ public:
     Piece<Text> Icon(std::string glyph, float size = 48, Colour colour = kWhite) const;
     /// Keeps its proportions within its rectangle.
     Piece<Image> Picture(TexturePtr texture = {}) const;
-    /// A round frame of that size, with a stand-in face until its fitter is given a picture.
+    /// A round frame of that size, with a stand-in face, "StandIn", behind its fitter's picture.
     Piece<UIImageFitter> Avatar(float size, Colour ring = kWhite) const;
     /// Turning rays, to go behind a prize.
     Piece<Image> Rays(float size, Colour colour = WithAlpha(kWhite, 0.35f)) const;

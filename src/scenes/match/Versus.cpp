@@ -1,6 +1,7 @@
 #include "scenes/match/Versus.h"
 
-#include "match/waiting/PlayerPicture.h"
+#include "media/chat/VideoChatChannel.h"
+#include "platform/ui/graphics/Image.h"
 #include "scenes/kit/Kit.h"
 #include "shell/widgets/UIImageFitter.h"
 
@@ -15,9 +16,16 @@ Piece<Shape> AddSideGround(const Node& screen, bool isLocal) {
         .Fill(-1, {from, 0}, {from + 0.5f, 1});
 }
 
-Piece<PlayerPicture> AddPlayerPicture(const Node& parent, float size, Colour ring) {
+Piece<VideoChatChannel> AddPlayerTile(const Node& parent, float size, bool isLocal, Colour ring) {
     const Piece<UIImageFitter> avatar = parent.Avatar(size, ring);
-    return avatar.With<PlayerPicture>(avatar);
+    SceneObject& face = avatar->Object();
+    // Like the chat's own tiles; a still picture sets its rectangle upright.
+    face.Get<Image>()->uv = VideoChatChannel::kFlippedUv;
+    VideoChatChannel& tile = face.Add<VideoChatChannel>();
+    tile.isLocal = isLocal;
+    // Behind the picture, so that it shows only while there is none.
+    tile.unknown = &RectOf(*face.Parent()->FindChild("StandIn"));
+    return {avatar.Object(), tile};
 }
 
 Box AddVersusEmblem(const Node& screen) {

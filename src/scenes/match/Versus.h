@@ -5,7 +5,7 @@
 // What the screens that set two sides against each other have in common.
 namespace vandoria {
 
-class PlayerPicture;
+class VideoChatChannel;
 
 /// The local side is blue and on the left, the other red and on the right.
 constexpr Colour SideColour(bool isLocal) {
@@ -14,7 +14,8 @@ constexpr Colour SideColour(bool isLocal) {
 
 /// That side's half of the screen, in its colour.
 Piece<Shape> AddSideGround(const Node& screen, bool isLocal);
-Piece<PlayerPicture> AddPlayerPicture(const Node& parent, float size, Colour ring = kWhite);
+/// A player's round tile, with the avatar's stand-in as its placeholder.
+Piece<VideoChatChannel> AddPlayerTile(const Node& parent, float size, bool isLocal, Colour ring = kWhite);
 Box AddVersusEmblem(const Node& screen);
 
 }  // namespace vandoria

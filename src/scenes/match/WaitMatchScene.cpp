@@ -1,5 +1,5 @@
-#include "match/waiting/PlayerPicture.h"
 #include "match/waiting/WaitMatchPage.h"
+#include "media/chat/VideoChatChannel.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/match/MatchScenes.h"
 #include "scenes/match/Versus.h"
@@ -21,8 +21,8 @@ Node BuildSide(const Node& page, WaitMatchPage::Side& side, bool isLocal) {
     const float from = isLocal ? 0 : 0.55f;
     const Box panel = page.Column({.padding = {64, 0}, .gap = 24, .justify = Align::Centre});
     side.panel = panel.Fill({0, 0, 0, 96}, {from, 0}, {from + 0.45f, 1}).Frame();
-    const Piece<PlayerPicture> picture = AddPlayerPicture(panel, kPictureSize);
-    side.picture = picture;
+    const Piece<VideoChatChannel> picture = AddPlayerTile(panel, kPictureSize, isLocal);
+    side.camera = picture;
     side.nickname = panel.Headline("", 80).Literal().Height(96).GrowX();
 
     const Box team = panel.Row({.gap = 16, .justify = Align::Centre}).Height(144).GrowX();
