@@ -107,8 +107,8 @@ private:
     std::map<TrackId, Ref<Image>> tracks;
     Ref<Image> local;
     Ref<Image> remote;
-    /// Shared with the client's sound thread and the mixer's, which may outlive this object.
-    std::shared_ptr<ChatSound> sound;
+    /// The peer's sound waiting to be played, shared with the mixer's thread, which may outlive this object.
+    std::shared_ptr<ChatSound> chatAudioBuffer;
     audio::Attachment mFMODSound;
     bool registered = false;
 };

@@ -111,6 +111,13 @@ private:
     using DeviceHandler = std::function<void(const char* deviceName, const char* uniqueName)>;
     using DeviceEnumeration = int (*)(SoraDeviceEnumCallback, void*);
 
+    // What the native library calls back, the user data last.
+    using TrackCallbackDelegate = SoraTrackCallback;
+    using NotifyCallbackDelegate = SoraNotifyCallback;
+    using HandleAudioCallbackDelegate = SoraHandleAudioCallback;
+    using StatsCallbackDelegate = SoraStatsCallback;
+    using DeviceEnumCallbackDelegate = SoraDeviceEnumCallback;
+
     // They turn the user data back into the handler.
     static void TrackCallback(uint32_t trackId, void* userData);
     static void NotifyCallback(const char* text, int size, void* userData);
