@@ -1,0 +1,44 @@
+#include "media/camera/CameraLocalStream.h"
+
+#include "media/camera/CameraPreviewManager.h"
+#include "media/coordinator/SoraManagerV2.h"
+#include "platform/ui/graphics/Image.h"
+
+namespace vandoria {
+namespace {
+
+Ref<CameraPreviewManager> FirstActiveManager() {
+    for (const Ref<CameraPreviewManager>& manager : FindAllByType<CameraPreviewManager>()) {
+        if (manager->IsEnabled()) return manager;
+    }
+    return {};
+}
+
+}  // namespace
+
+void CameraLocalStream::OnEnable() {
+    image = Object().Get<Image>();
+    previewManager = FirstActiveManager();
+    if (!previewManager || !previewManager->preview) return;
+    if (const Ref<SoraManagerV2> media = SoraManagerV2::IfExists(); media && shouldStartOnEnable) {
+        media->ShowStreamerCam(true, false);
+        startedCamera = true;
+    }
+    ShowPreview();
+}
+
+void CameraLocalStream::Update() {
+    ShowPreview();
+}
+
+void CameraLocalStream::OnDisable() {
+    if (!std::exchange(startedCamera, false)) return;
+    const Ref<SoraManagerV2> media = SoraManagerV2::IfExists();
+    if (media && !media->isStreaming && !media->isinChat) media->ShowStreamerCam(false, true);
+}
+
+void CameraLocalStream::ShowPreview() {
+    if (image && previewManager && previewManager->preview) image->texture = previewManager->preview->texture;
+}
+
+}  // namespace vandoria
