@@ -34,7 +34,8 @@ void CameraLocalStream::Update() {
 void CameraLocalStream::OnDisable() {
     if (!std::exchange(startedCamera, false)) return;
     const Ref<SoraManagerV2> media = SoraManagerV2::IfExists();
-    if (media && !media->isStreaming && !media->isinChat) media->ShowStreamerCam(false, true);
+    // The chat's own picture comes through a share of its own, so only a stream needs the preview to go on.
+    if (media && !media->isStreaming) media->ShowStreamerCam(false, true);
 }
 
 void CameraLocalStream::ShowPreview() {

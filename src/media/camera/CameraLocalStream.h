@@ -21,7 +21,7 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
-    /// Stops the camera that it started, unless a stream or a chat has come to use it.
+    /// Stops the camera that it started, unless a stream has come to use it.
     void OnDisable() override;
 
 private:
