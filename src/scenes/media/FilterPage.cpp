@@ -19,10 +19,10 @@ using FilterPage = PageBuilder<ARFilterPage>;
 
 constexpr Vec2 kPreviewSize{936, 702};
 constexpr float kPreviewPadding = 16;
-constexpr float kRightColumn = kMargin + kPreviewSize.x + kMargin;
-constexpr float kRightWidth = kDesignSize.x - kRightColumn - kMargin;
 constexpr Vec2 kTileSize{264, 280};
 constexpr float kGap = 24;
+/// The tabs above the grid of three by two tiles.
+constexpr Vec2 kColumnSize{3 * kTileSize.x + 2 * kGap, kButtonHeight + 32 + 2 * kTileSize.y + kGap};
 
 struct Tab {
     FilterCategoryType type;
@@ -81,9 +81,8 @@ void BuildTile(SceneObject& object) {
     element->targetSpriteForGemCost = Art("currency/gem");
 }
 
-void AddTabs(const FilterPage& page) {
-    const Box row = page.Row({.gap = kGap}).Named("Categories").Size(kRightWidth, kButtonHeight);
-    row.At(Anchor::kTopLeft, {kRightColumn, -kHeaderHeight});
+void AddTabs(const FilterPage& page, const Box& column) {
+    const Box row = column.Row({.gap = kGap}).Named("Categories").Height(kButtonHeight);
     ToggleGroup& group = *row.With<ToggleGroup>();
     for (const Tab& tab : kTabs) {
         const Piece<ToggleExt> toggle = row.Child(tab.label).Height(kButtonHeight).GrowX().With<ToggleExt>();
@@ -103,10 +102,9 @@ void AddTabs(const FilterPage& page) {
     }
 }
 
-void AddGrid(const FilterPage& page) {
-    const Box grid = page.Child("Filters").Size(kRightWidth, 2 * kTileSize.y + kGap);
-    grid.At(Anchor::kTopLeft, {kRightColumn, -(kHeaderHeight + kButtonHeight + 32)});
-    grid.AsGrid({.cell = kTileSize, .gap = Vec2(kGap), .columns = 3}).And<Entrance>(Entrance::Kind::Rise);
+void AddGrid(const FilterPage& page, const Box& column) {
+    const Box grid = column.Child("Filters").Height(2 * kTileSize.y + kGap);
+    grid.AsGrid({.cell = kTileSize, .gap = Vec2(kGap), .columns = 3});
     page->filterElementsContainer = grid.Object();
 }
 
@@ -118,9 +116,9 @@ std::vector<FaceMaterial> FaceMaterials() {
             {"Round Specs", Art("filters/glasses-round"), kWhite, {{-0.1f, 0.4f}, {1.1f, 0.84f}}}};
 }
 
-void AddPreview(const FilterPage& page) {
-    const Piece<Shape> panel = page.Panel(kPanel).Named("Preview").Size(kPreviewSize.x, kPreviewSize.y);
-    panel.At(Anchor::kTopLeft, {kMargin, -kHeaderHeight}).And<Entrance>(Entrance::Kind::Rise);
+void AddPreview(const FilterPage& page, const Box& body) {
+    const Piece<Shape> panel = body.Panel(kPanel).Named("Preview").Size(kPreviewSize.x, kPreviewSize.y);
+    panel.At(Anchor::kLeft);
     const Box window = panel.Plate(Well(24)).Fill(kPreviewPadding).Child("Window").Fill().And<Mask>(24);
 
     const Box waiting = window.Column({.gap = 16, .justify = Align::Centre}).Fill();
@@ -169,9 +167,12 @@ void BuildARFilterPage(const Node& pages) {
     const FilterPage page(pages, "ARFilterPage");
     page.Backdrop(Scenery::Stripes);
     page.Header(Term("Face filters"), "DashboardPage");
-    AddPreview(page);
-    AddTabs(page);
-    AddGrid(page);
+    // Between the header and the actions, the preview keeps to the left and the filters to the right.
+    const Box body = page.ContentAboveActions();
+    AddPreview(page, body);
+    const Box column = body.Column({.gap = 32}).Named("Choice").Size(kColumnSize.x, kColumnSize.y).At(Anchor::kRight);
+    AddTabs(page, column);
+    AddGrid(page, column);
     AddActions(page);
     page->allFilterCategoriesContainer = FilterCatalogue({"FilterTile", BuildTile});
     page->firstCategoryToView = FilterCategoryType::Flags;
