@@ -113,7 +113,10 @@ Ref<SoraChat> SoraChat::Instance() {
     return Static<ChatInstance>().chat;
 }
 
-SoraChat::~SoraChat() = default;
+SoraChat::~SoraChat() {
+    // First, so that no sound arrives for the members that go before it.
+    sora.reset();
+}
 
 void SoraChat::OnCreate() {
     ChatInstance& registry = Static<ChatInstance>();
@@ -228,9 +231,9 @@ void SoraChat::InitSora() {
     sora->OnAddTrack([this](uint32_t trackId) { OnAddTrack(trackId); });
     sora->OnRemoveTrack([this](uint32_t trackId) { OnRemoveTrack(trackId); });
     sora->OnNotify([this](const std::string& text) { OnNotify(text); });
-    sora->OnHandleAudio([sound = sound, playback = playChatAudioWithFMOD](std::span<const int16_t> buffer,
-                                                                           int samples, int /*channels*/) {
-        if (playback) sound->Append(buffer.first(std::min(buffer.size(), static_cast<size_t>(std::max(samples, 0)))));
+    // The client calls it no more once it is disposed, which comes before this object goes.
+    sora->OnHandleAudio([this](std::span<const int16_t> buffer, int samples, int channels) {
+        OnReceivedSound(buffer, samples, channels);
     });
     if (playChatAudioWithFMOD) CreatePlaybackSound();
 }
@@ -258,6 +261,11 @@ int SoraChat::setposcallback(unsigned /*position*/) const {
 
 size_t SoraChat::QueuedSound() const {
     return sound->Size();
+}
+
+void SoraChat::OnReceivedSound(std::span<const int16_t> buffer, int samples, int /*channels*/) {
+    if (!playChatAudioWithFMOD || samples <= 0) return;
+    sound->Append(buffer.first(std::min(buffer.size(), static_cast<size_t>(samples))));
 }
 
 void SoraChat::OnAddTrack(TrackId trackId) {
