@@ -4,6 +4,7 @@
 
 #include "backend/session/PlayFabAuthManager.h"
 #include "journeys/OnlineJourneyTest.h"
+#include "match/connection/MatchStarters.h"
 #include "match/connection/PunManager.h"
 #include "match/runner/MatchRunner.h"
 #include "media/chat/SoraChat.h"
@@ -12,6 +13,7 @@
 #include "platform/device/phone/Phone.h"
 #include "platform/rtc/Senses.h"
 #include "platform/ui/graphics/Image.h"
+#include "shell/state/GlobalGameManager.h"
 
 namespace vandoria {
 namespace {
@@ -113,6 +115,45 @@ TEST_F(VideoChatTest, TwoPlayersSeeAndHearEachOtherUntilOneMutesAndTheChatEndsWi
     EXPECT_FALSE(SoraChat::Instance()->remoteCamera());
     driver->Run(3);
     EXPECT_LE(Threads(), threadsBefore + 2);
+}
+
+TEST_F(VideoChatTest, ARematchStartsTheChatAgainAndLeavesNoThreadBehind) {
+    const auto play = [this](const std::string& name, const std::string& other, uint32_t wall, uint32_t peerWall) {
+        ArriveWith(name, wall, 440);
+        GlobalGameManager::Instance()->gameConfig.matchduration = 3;
+        const size_t threadsBefore = Threads();
+        Tell(name, OwnId());
+        MatchStarters::PlayFriend(Hear(other));
+        driver->WaitUntil([] { return MatchRunner::Default() != nullptr; }, "the stadium");
+        driver->WaitUntil([&] { return ShowsPeer(peerWall); }, "the peer's picture");
+        const Ref<MatchRunner> first = MatchRunner::Default();
+        driver->WaitForControl("PlayAgain");
+        driver->Run(0.5);
+        driver->Tap("PlayAgain");
+        driver->WaitUntil([&] { return !first && MatchRunner::Default() && ShowsPeer(peerWall); },
+                          "the peer's picture in the rematch");
+        LeaveAfterTheWhistle();
+        driver->WaitUntil([] { return !SoraManagerV2::Instance()->isinChat; }, "the chat's end");
+        driver->Run(3);
+        EXPECT_LE(Threads(), threadsBefore + 2);
+    };
+    StartOtherPlayer([&] { play("Ben", "Ann", rtc::kGreen, rtc::kRed); });
+    play("Ann", "Ben", rtc::kRed, rtc::kGreen);
+}
+
+TEST_F(VideoChatTest, AMatchGoesOnWhenTheForwardingUnitCannotBeReached) {
+    const auto play = [this](const std::string& name, const std::string& other) {
+        Arrive(name, 3);
+        GlobalGameManager::Instance()->SoraChatUrl = "http://127.0.0.1:9/signalling/chat";
+        Tell(name, OwnId());
+        MatchStarters::PlayFriend(Hear(other));
+        driver->WaitUntil([] { return MatchRunner::Default() != nullptr; }, "the stadium");
+        EXPECT_TRUE(SoraManagerV2::Instance()->isinChat);
+        LeaveAfterTheWhistle();
+        EXPECT_GE(PlayFabAuthManager::Instance()->UserData->totalMatchPlayed(), 1);
+    };
+    StartOtherPlayer([&] { play("Ben", "Ann"); });
+    play("Ann", "Ben");
 }
 
 }  // namespace
