@@ -1,4 +1,5 @@
 #include "journeys/JourneyTest.h"
+#include "match/connection/PunManager.h"
 #include "match/runner/MatchRunner.h"
 #include "media/camera/CameraPreviewManager.h"
 #include "media/filters/ARFilterPage.h"
@@ -70,7 +71,12 @@ TEST_F(FiltersTest, ThePageIsReachedFromTheDashboardTriedOnAndLeftForAMatch) {
     driver->Run(0.5);
     driver->Tap("Play");
     driver->WaitForPage("WaitMatchPage");
-    driver->WaitUntil([] { return static_cast<bool>(MatchRunner::Default()); }, "the stadium");
+    driver->WaitUntil([] { return PunManager::Instance()->Client && PunManager::Instance()->Client->InRoom(); },
+                      "a room");
+    EXPECT_FALSE(PunManager::Instance()->israndommatch);
+    driver->WaitForControl("Back");
+    driver->Tap("Back");
+    driver->WaitForPage("DashboardPage");
 }
 
 }  // namespace

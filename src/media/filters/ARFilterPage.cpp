@@ -56,9 +56,10 @@ void ARFilterPage::BuyUseSelectedFilter() {
     ShowUseBuyLabel(filter);
 }
 
+/// As the dashboard's play button: a match among friends' rooms, where the filter shows in the video chat.
 void ARFilterPage::OnPlayPressed() {
-    MatchStarters::PlayQuickMatch();
     ShowPage("WaitMatchPage");
+    MatchStarters::PlayOpenMatch();
 }
 
 void ARFilterPage::OnCategoryChanged(FilterCategory& category) {
