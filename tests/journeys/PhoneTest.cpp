@@ -56,8 +56,8 @@ TEST_F(PhoneTest, ARefusalIsKeptUntilTheSettingsChangeIt) {
 }
 
 TEST_F(PhoneTest, APhotoIsSavedToTheGalleryAndCanBePickedThere) {
-    options.camera.path = options.profile + "/scene.png";
-    render::WritePng(render::RasteriseSvg(*ReadFile(AssetPath("art/coach/happy.svg")), 200), options.camera.path);
+    options.media.camera = options.profile + "/scene.png";
+    render::WritePng(render::RasteriseSvg(*ReadFile(AssetPath("art/coach/happy.svg")), 200), options.media.camera);
     LaunchAsVeteran();
     VoxelBustersManager& services = VoxelBustersManager::Instance();
     const Callback<TexturePtr> note(this,
@@ -67,6 +67,7 @@ TEST_F(PhoneTest, APhotoIsSavedToTheGalleryAndCanBePickedThere) {
     driver->Run(0.2);
     Service<Phone>().SetAllowed(Permission::Camera, true);
     services.CaptureImageFromCameraAndSave(note, {}, true);
+    driver->WaitForControl("Shutter");
     Shoot("phone-camera");
     Choose("Shutter");
 
@@ -76,7 +77,8 @@ TEST_F(PhoneTest, APhotoIsSavedToTheGalleryAndCanBePickedThere) {
     services.SelectImageFromGallery(note);
     Shoot("phone-gallery");
     Choose("Picture");
-    EXPECT_EQ(heard, "refused 200 cancelled 200 ");
+    // The camera's pictures have the size of the viewfinder's.
+    EXPECT_EQ(heard, "refused 640 cancelled 640 ");
 }
 
 TEST_F(PhoneTest, TheOpeningLinkDecidesWhetherATeamHasInvitedThePlayer) {

@@ -6,7 +6,10 @@
 #include "Benchmarks.h"
 #include "drive/Driver.h"
 #include "match/connection/MatchStarters.h"
+#include "match/connection/PunManager.h"
 #include "match/runner/MatchRunner.h"
+#include "media/chat/SoraChat.h"
+#include "media/coordinator/SoraManagerV2.h"
 #include "platform/base/Log.h"
 #include "platform/device/Window.h"
 #include "platform/render/Renderer.h"
@@ -61,6 +64,9 @@ Figures MeasureFrame() {
     MatchStarters::PlayHeroPathRound(kStadium);
     driver.WaitUntil([] { return MatchRunner::Default() && MatchRunner::VerifiedFrame()->InPlay(); }, "the kick-off");
     driver.SetAutoplay(true);
+    // A chat of the match's room, so that its every-frame work is measured with the rest; it has no peer here.
+    SoraManagerV2::Instance()->StartChat(PunManager::Instance()->Client->CurrentRoom()->name);
+    driver.WaitUntil([] { return SoraChat::Instance()->localCamera() != nullptr; }, "the chat's own picture");
 
     std::vector<double> logic;
     std::vector<double> drawing;
@@ -79,7 +85,8 @@ Figures MeasureFrame() {
             {"draw_ms_median", Percentile(drawing, 50)},
             {"triangles", most.triangles},
             {"draw_calls", most.drawCalls},
-            {"peak_rss_mb", PeakMegabytes()}};
+            {"peak_rss_mb", PeakMegabytes()},
+            {"chat_tracks", SoraChat::Instance()->localCamera() ? 1 : 0}};
 }
 
 }  // namespace vandoria::bench

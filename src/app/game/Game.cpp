@@ -51,8 +51,7 @@ struct Game::Parts : Owner {
     Parts(const GameOptions& given, const GameHost& host) : options(OpenProfile(given)), host(host) {
         engine.Provide<device::AddressOpener>(host.addressOpener);
         Provide(options.device, credentials, haptics, deepLinks, mixer, media, callAudio, http, backend, network);
-        Provide(phone, options.camera, options.contact, options.title, options.analytics, progressAnalytics,
-                audienceAnalytics);
+        Provide(phone, options.contact, options.title, options.analytics, progressAnalytics, audienceAnalytics);
         deepLinks.launchLink = options.link;
         Service<Keyboard>().developmentKeys = options.developmentKeys;
         engine.onFrameStart.Add(this, &Parts::DeliverInput);

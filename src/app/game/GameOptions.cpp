@@ -38,7 +38,6 @@ std::optional<int> GameOptions::Parse(Settings& settings, int argc, const char* 
     settings.Add("trust", trustedCertificates, "A PEM file of the certificates to trust for an https:// server");
     settings.Add("size", size, "The window's WIDTHxHEIGHT");
     settings.Add("link", link, "A link to open the game with, or to pass to the one that is running");
-    settings.Add("camera", camera.path, "The camera's device, or a picture file to stand in for it");
     settings.Add("contact-email", contact.email, "Where the winners of an event are told to write");
     settings.Add("title-id", title.id, "The game's id at the backend, for the e-mail login panel");
     settings.Add("development-keys", developmentKeys, "Turns on the keyboard shortcuts that cheat and debug");

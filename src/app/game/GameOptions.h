@@ -4,7 +4,6 @@
 #include <string>
 
 #include "analytics/DevToDevInstance.h"
-#include "platform/device/phone/StillCamera.h"
 #include "platform/device/services/DeviceInfo.h"
 #include "platform/rtc/capture/MediaOptions.h"
 #include "progression/events/MakerContact.h"
@@ -30,7 +29,6 @@ struct GameOptions {
     int width = 1280;
     int height = 720;
     bool developmentKeys = false;
-    device::CameraSource camera;
     MakerContact contact;
     PlayFabLogin::DefaultTitle title;
     AnalyticsKeys analytics;

@@ -57,12 +57,12 @@ void VolumeManager::outStreamMode() {
 }
 
 void VolumeManager::getInGameAudioVolume() {
-    if (audio::Mixer* const mixer = FindService<audio::Mixer>()) InGameVolume() = mixer->Volume(kInGameAudio);
+    if (audio::Mixer* const mixer = FindService<audio::Mixer>()) InGameVolume() = mixer->Volume(getVCAInGameAudio());
 }
 
 void VolumeManager::setInGameAudioVolume(float volume) {
     if (volume == 0) return;
-    if (audio::Mixer* const mixer = FindService<audio::Mixer>()) mixer->SetVolume(kInGameAudio, volume);
+    if (audio::Mixer* const mixer = FindService<audio::Mixer>()) mixer->SetVolume(getVCAInGameAudio(), volume);
 }
 
 }  // namespace vandoria

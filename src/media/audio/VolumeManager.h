@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace vandoria {
 
 /// Lowers the game's own sound while a chat or a stream runs, and brings it back afterwards. Only the first of the two
@@ -14,6 +16,8 @@ public:
     static void inStreamMode();
     static void outStreamMode();
 
+    /// The path of the volume control.
+    static std::string_view getVCAInGameAudio() { return kInGameAudio; }
     /// Reads the control's volume into `InGameVolume`.
     static void getInGameAudioVolume();
     /// Sets the control's volume, unless the value is 0.

@@ -113,7 +113,10 @@ Ref<SoraChat> SoraChat::Instance() {
     return Static<ChatInstance>().chat;
 }
 
-SoraChat::~SoraChat() = default;
+SoraChat::~SoraChat() {
+    // First, so that no sound arrives for the members that go before it.
+    sora.reset();
+}
 
 void SoraChat::OnCreate() {
     ChatInstance& registry = Static<ChatInstance>();
@@ -121,7 +124,7 @@ void SoraChat::OnCreate() {
     registry.chat = this;
     registered = true;
     Object().MakePersistent();
-    sound = std::make_shared<ChatSound>();
+    chatAudioBuffer = std::make_shared<ChatSound>();
 }
 
 void SoraChat::OnFirstFrame() {
@@ -228,9 +231,9 @@ void SoraChat::InitSora() {
     sora->OnAddTrack([this](uint32_t trackId) { OnAddTrack(trackId); });
     sora->OnRemoveTrack([this](uint32_t trackId) { OnRemoveTrack(trackId); });
     sora->OnNotify([this](const std::string& text) { OnNotify(text); });
-    sora->OnHandleAudio([sound = sound, playback = playChatAudioWithFMOD](std::span<const int16_t> buffer,
-                                                                           int samples, int /*channels*/) {
-        if (playback) sound->Append(buffer.first(std::min(buffer.size(), static_cast<size_t>(std::max(samples, 0)))));
+    // The client calls it no more once it is disposed, which comes before this object goes.
+    sora->OnHandleAudio([this](std::span<const int16_t> buffer, int samples, int channels) {
+        OnReceivedSound(buffer, samples, channels);
     });
     if (playChatAudioWithFMOD) CreatePlaybackSound();
 }
@@ -240,7 +243,7 @@ void SoraChat::CreatePlaybackSound() {
     audio::Mixer* const mixer = FindService<audio::Mixer>();
     if (!mixer) return;
     const float volume = mixer->Volume(audio::kMasterBus) * kPlaybackGain;
-    mFMODSound = mixer->PlayStream([sound = sound](std::span<float> block) { sound->Read(block); }, volume);
+    mFMODSound = mixer->PlayStream([queue = chatAudioBuffer](std::span<float> block) { queue->Read(block); }, volume);
 }
 
 void SoraChat::ReleasePlaybackSound() {
@@ -248,7 +251,7 @@ void SoraChat::ReleasePlaybackSound() {
 }
 
 int SoraChat::pcmreadcallback(std::span<float> data) {
-    sound->Read(data);
+    chatAudioBuffer->Read(data);
     return 0;
 }
 
@@ -257,11 +260,16 @@ int SoraChat::setposcallback(unsigned /*position*/) const {
 }
 
 size_t SoraChat::QueuedSound() const {
-    return sound->Size();
+    return chatAudioBuffer->Size();
+}
+
+void SoraChat::OnReceivedSound(std::span<const int16_t> buffer, int samples, int /*channels*/) {
+    if (!playChatAudioWithFMOD || samples <= 0) return;
+    chatAudioBuffer->Append(buffer.first(std::min(buffer.size(), static_cast<size_t>(samples))));
 }
 
 void SoraChat::OnAddTrack(TrackId trackId) {
-    sound->Clear();
+    chatAudioBuffer->Clear();
     SceneObject* const container = FindByTag(kContainerTag);
     if (!container || !baseContent) return;
 
@@ -295,7 +303,7 @@ void SoraChat::OnAddTrack(TrackId trackId) {
 void SoraChat::OnRemoveTrack(TrackId trackId) {
     const auto found = tracks.find(trackId);
     if (found == tracks.end()) return;
-    sound->Clear();
+    chatAudioBuffer->Clear();
     const Ref<Image> tile = found->second;
     if (tile) tile->Object().Destroy();
     tracks.erase(found);
@@ -342,7 +350,7 @@ void SoraChat::DisposeSora() {
     remote = {};
     if (playChatAudioWithFMOD) ReleasePlaybackSound();
     Log::Info("printing audio values in DisposeSora");
-    sound->Clear();
+    chatAudioBuffer->Clear();
 }
 
 void SoraChat::EndSoraChat() {

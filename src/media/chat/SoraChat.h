@@ -55,6 +55,14 @@ public:
     /// Accepts every change of position, and changes nothing.
     int setposcallback(unsigned position) const;
 
+    // The client's handlers. The first track is the player's own camera, the next the peer's.
+    void OnAddTrack(uint32_t trackId);
+    void OnRemoveTrack(uint32_t trackId);
+    /// Takes the peer's presence line: its id, a comma and its device family.
+    void OnNotify(const std::string& text);
+    /// On the client's sound thread: queues the first `samples` values, of one channel.
+    void OnReceivedSound(std::span<const int16_t> buffer, int samples, int channels);
+
     /// The tile of a video track: an image whose texture the chat draws into every frame. A tile that is being
     /// destroyed reads as none.
     Image* localCamera() const;
@@ -91,9 +99,6 @@ private:
     void DumpDeviceInfo(const std::string& name, const std::vector<Sora::DeviceInfo>& devices, bool isVideoList);
     void ReadSettingsFile(std::string& url, std::string& channel, std::string& key) const;
 
-    void OnAddTrack(TrackId trackId);
-    void OnRemoveTrack(TrackId trackId);
-    void OnNotify(const std::string& text);
     void SendPresence();
 
     Task SendPresenceEveryFiveSeconds();
@@ -102,8 +107,8 @@ private:
     std::map<TrackId, Ref<Image>> tracks;
     Ref<Image> local;
     Ref<Image> remote;
-    /// Shared with the client's sound thread and the mixer's, which may outlive this object.
-    std::shared_ptr<ChatSound> sound;
+    /// The peer's sound waiting to be played, shared with the mixer's thread, which may outlive this object.
+    std::shared_ptr<ChatSound> chatAudioBuffer;
     audio::Attachment mFMODSound;
     bool registered = false;
 };

@@ -1,22 +1,23 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "media/client/PinnedHandle.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/graphics/CommandBuffer.h"
 #include "platform/rtc/client/ConnectionState.h"
+#include "platform/rtc/native/SoraNative.h"
 
 namespace vandoria {
 
-namespace rtc {
-class Connection;
-}
-
-/// One connection to one channel of the forwarding unit: create it, set the handlers, `Connect`, then call
-/// `DispatchEvents` and the render hooks every frame. It is never reused. Once disposed, it ignores every call.
+/// One connection to one channel of the forwarding unit, over the native SFU client of platform/rtc/native: create
+/// it, set the handlers, `Connect`, then call `DispatchEvents` and the render hooks every frame, and at last
+/// `Dispose`, which the destructor does if nobody did. It is never reused. Once disposed, it ignores every call but
+/// `Dispose`.
 class Sora {
 public:
     enum class Role { Sendonly, Recvonly, Sendrecv };
@@ -63,17 +64,19 @@ public:
     using AudioHandler = std::function<void(std::span<const int16_t> buffer, int samples, int channels)>;
 
     Sora();
+    Sora(const Sora&) = delete;
+    Sora& operator=(const Sora&) = delete;
     ~Sora();
 
-    // Each replaces the earlier handler. These three run inside `DispatchEvents`.
+    // Each replaces and frees the earlier handler. These three run inside `DispatchEvents`, and may dispose this.
     void OnAddTrack(TrackHandler handler);
     void OnRemoveTrack(TrackHandler handler);
     void OnNotify(TextHandler handler);
     /// Gets mono at 48 kHz, on another thread, and never after `Dispose`.
     void OnHandleAudio(AudioHandler handler);
 
-    /// Joins as the logged-in player. False when the configuration cannot work. It does not wait for the unit, whose
-    /// refusal or absence shows later in `State`.
+    /// Joins as the logged-in player. False when the configuration cannot work; dispose it then. It does not wait for
+    /// the unit, whose refusal or absence shows later in `State`.
     bool Connect(const Config& config);
     rtc::ConnectionState State() const;
     void DispatchEvents();
@@ -85,22 +88,54 @@ public:
     /// Interleaved stereo at 48 kHz. `offset` counts values, and `samples` frames.
     void ProcessAudio(std::span<const float> data, int offset, int samples);
 
-    /// Answered once, with JSON text, in the next `DispatchEvents`.
+    /// Answered once, with JSON text, in the next `DispatchEvents`, or else by `Dispose`.
     void GetStats(TextHandler handler);
     void SendDataChannelMessage(const std::string& text);
 
+    // In the library's order. None when the library cannot list them, which is the case without an engine that was
+    // given an `rtc::MediaSystem`.
+    static std::optional<std::vector<DeviceInfo>> TryGetVideoCapturerDevices();
+    static std::optional<std::vector<DeviceInfo>> TryGetAudioRecordingDevices();
+    static std::optional<std::vector<DeviceInfo>> TryGetAudioPlayoutDevices();
+    // The same, with none as an empty list.
     static std::vector<DeviceInfo> GetVideoCapturerDevices();
     static std::vector<DeviceInfo> GetAudioRecordingDevices();
     static std::vector<DeviceInfo> GetAudioPlayoutDevices();
     static bool IsH264Supported();
 
+    /// Frees the handlers, destroys the native client, and puts the phone's audio back in its normal mode. A failure
+    /// is logged, and goes no further.
     void Dispose();
 
 private:
-    std::unique_ptr<rtc::Connection> p;
+    using DeviceHandler = std::function<void(const char* deviceName, const char* uniqueName)>;
+    using DeviceEnumeration = int (*)(SoraDeviceEnumCallback, void*);
+
+    // What the native library calls back, the user data last.
+    using TrackCallbackDelegate = SoraTrackCallback;
+    using NotifyCallbackDelegate = SoraNotifyCallback;
+    using HandleAudioCallbackDelegate = SoraHandleAudioCallback;
+    using StatsCallbackDelegate = SoraStatsCallback;
+    using DeviceEnumCallbackDelegate = SoraDeviceEnumCallback;
+
+    // They turn the user data back into the handler.
+    static void TrackCallback(uint32_t trackId, void* userData);
+    static void NotifyCallback(const char* text, int size, void* userData);
+    static void HandleAudioCallback(const int16_t* buffer, int samples, int channels, void* userData);
+    /// Frees its handle, as a request is answered once.
+    static void StatsCallback(const char* json, int size, void* userData);
+    static void DeviceEnumCallback(const char* deviceName, const char* uniqueName, void* userData);
+
+    static std::optional<std::vector<DeviceInfo>> Enumerate(DeviceEnumeration enumerate);
+
+    SoraClient* p = nullptr;
+    PinnedHandle<TrackHandler> onAddTrackHandle;
+    PinnedHandle<TrackHandler> onRemoveTrackHandle;
+    PinnedHandle<TextHandler> onNotifyHandle;
+    PinnedHandle<AudioHandler> onHandleAudioHandle;
+    CommandBuffer commandBuffer;
+    /// The library reads it by its address until the client is destroyed.
     TexturePtr streamTexture;
-    int sentRevision = -1;
-    std::vector<TextHandler> statsRequests;
 };
 
 }  // namespace vandoria

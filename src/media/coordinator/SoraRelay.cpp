@@ -41,6 +41,8 @@ void SoraRelay::SetSoraCommand(const std::string& cmd) {
         ForceAudioOutput::SetMicrophoneMute(true);
     } else if (cmd == "SORA_CHAT_SET_UNMUTE_MICROPHONE") {
         ForceAudioOutput::SetMicrophoneMute(false);
+    } else if (cmd == "SORA_CHAT_PRINT_OUTPUT") {
+        ForceAudioOutput::PrintCurrentValues();
     }
 }
 

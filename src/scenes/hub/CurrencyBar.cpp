@@ -8,8 +8,8 @@ using namespace Theme;
 
 namespace {
 
-constexpr const char* kPagesWithTheBar[] = {"DashboardPage", "TeamRosterPage", "SoccerInfoPage", "HeroPath",
-                                            "StorePage"};
+constexpr const char* kPagesWithTheBar[] = {"DashboardPage", "TeamRosterPage", "SoccerInfoPage",
+                                            "HeroPath",      "StorePage",      "ARFilterPage"};
 
 void AddCounter(const Node& bar, CurrencyType type, const std::string& art, const std::string& iconName) {
     const Box box = bar.Child("Counter").Size(256, 96);

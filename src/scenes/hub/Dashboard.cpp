@@ -104,6 +104,7 @@ void AddPlayer(const Dashboard& page) {
     page->displayname = profile.Headline("", 48).Literal().Aligned(Align::Start).Fill({136, 0, 24, 12});
     LeadTo(page, profile, "ProfilePage");
     LeadTo(page, row.IconButton("Settings", Icons::kGear), "SettingsPage");
+    LeadTo(page, row.IconButton("Filters", Icons::kCamera), "ARFilterPage");
 }
 
 void AddObjective(const Dashboard& page, const Node& road) {

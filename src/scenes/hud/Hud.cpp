@@ -5,6 +5,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "scenes/hud/HudParts.h"
 #include "scenes/match/Versus.h"
+#include "scenes/media/CallButtons.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/sounds/Sounds.h"
 #include "shell/sound/SoundEmitter.h"
@@ -73,6 +74,7 @@ InGameUI& BuildHud(SceneObject& scene, bool isTutorial) {
     if (!isTutorial) {
         AddFace(hud, *hud, true, 128).At(Anchor::kTopLeft, {32, -24});
         AddFace(hud, *hud, false, 128).At(Anchor::kTopRight, {-32, -24});
+        AddCallButtons(hud).At(Anchor::kTopRight, {-48, -176});
     }
     AddAnnouncer(hud, *hud);
     if (isTutorial) {

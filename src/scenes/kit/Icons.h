@@ -48,6 +48,8 @@ inline constexpr char kPicture[] = "\uF03E";
 inline constexpr char kMicrophone[] = "\uF130";
 inline constexpr char kMicrophoneOff[] = "\uF131";
 inline constexpr char kHeadphones[] = "\uF025";
+inline constexpr char kHandset[] = "\uF095";
+inline constexpr char kMagic[] = "\uF0D0";
 inline constexpr char kSpinner[] = "\uF1CE";
 
 }  // namespace vandoria::Icons

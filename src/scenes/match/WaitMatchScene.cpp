@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/match/MatchScenes.h"
 #include "scenes/match/Versus.h"
+#include "scenes/media/CallButtons.h"
 
 namespace vandoria {
 
@@ -48,6 +49,7 @@ void BuildWaitMatchPage(const Node& pages) {
     ribbon.skew = 0.25f;
     const Piece<Shape> status = page.Plate(ribbon).Size(1000, 120).At(Anchor::kBottom, {0, 64});
     page->waitingMessage = status.Headline("", 56).Literal().Fill({48, 0});
+    AddCallButtons(page, kHorizontal).At(Anchor::kBottomLeft, {kMargin, kMargin});
     page->backGameObj = page.Header("", Callback<>(&*page, &WaitMatchPage::ShowPreviousPage)).Object();
 }
 

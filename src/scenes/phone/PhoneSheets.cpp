@@ -4,9 +4,9 @@
 #include "platform/base/Strings.h"
 #include "platform/device/Window.h"
 #include "platform/device/phone/Phone.h"
-#include "platform/device/phone/StillCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Pictures.h"
+#include "platform/rtc/capture/CameraFeed.h"
 #include "scenes/kit/Kit.h"
 
 namespace vandoria {
@@ -94,20 +94,37 @@ private:
     Box buttons;
 };
 
-/// Shows what the camera sees, and frees the shutter once that is a picture.
+/// Shows what the camera of the calls sees, and frees the shutter once that is a picture. The camera is on while this
+/// is live.
 class Viewfinder : public Component {
 public:
-    StillCamera camera{Service<CameraSource>()};
     Ref<Image> view;
     Ref<Text> notice;
     Ref<Button> shutter;
 
+    /// The bytes of a PNG file; none before the camera's first frame.
+    ImageData Photo() const { return frame->pixels.empty() ? ImageData() : render::EncodePng(*frame); }
+
 private:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 480;
+
+    void OnEnable() override {
+        if (rtc::MediaSystem* const media = FindService<rtc::MediaSystem>()) {
+            camera = media->ShareCamera(media->Cameras().front().name, kWidth, kHeight);
+        }
+    }
+
+    void OnDisable() override { camera.reset(); }
+
     void Update() override {
-        if (camera.Refresh()) view->texture = render::DecodePicture(camera.Latest());
+        if (camera && camera->Draw(*frame)) view->texture = frame;
         notice->Object().SetActive(!view->texture);
         shutter->Object().SetActive(view->texture != nullptr);
     }
+
+    std::shared_ptr<rtc::CameraFeed> camera;
+    TexturePtr frame = std::make_shared<Texture>();
 };
 
 void AddPermissionRow(const Node& list, Permission permission) {
@@ -172,10 +189,11 @@ void PhoneSheets::TakePhoto(Callback<const ImageData&> taken) {
     const Sheet sheet(Node(Object()), Icons::kCamera, Term("Take a photo"));
     const Piece<Viewfinder> finder = AddCard(sheet.Body(), kInk).Size(640, 480).With<Viewfinder>();
     finder->view = finder.Picture().Fill(16);
-    finder->notice = AddLine(finder, Term("No camera was found."), 36, kWhite).Fill();
+    finder->notice = AddLine(finder, Term("Starting the camera…"), 36, kWhite).Fill();
     sheet.AddButton("Cancel", "Cancel", false, [taken] { taken({}); });
-    finder->shutter =
-        sheet.AddButton("Shutter", "Take photo", true, [taken, &camera = finder->camera] { taken(camera.Latest()); });
+    finder->shutter = sheet.AddButton("Shutter", "Take photo", true, [taken, camera = Ref<Viewfinder>(&*finder)] {
+        taken(camera ? camera->Photo() : "");
+    });
 }
 
 void PhoneSheets::ShowMessage(const std::vector<std::string>& recipients, const std::string& text,

@@ -2,6 +2,7 @@
 #include "scenes/hub/Hub.h"
 #include "scenes/kit/PageBuilder.h"
 #include "scenes/match/MatchScenes.h"
+#include "scenes/media/Filters.h"
 #include "scenes/onboarding/Onboarding.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/Settings.h"
@@ -43,6 +44,7 @@ void BuildMenuScene(SceneObject& scene) {
     BuildTrophyRoadPage(pages);
     BuildTeamRosterPage(pages);
     BuildSoccerInfoPage(pages);
+    BuildARFilterPage(pages);
 
     // These two look for the pages above.
     BuildDashboardPage(pages);

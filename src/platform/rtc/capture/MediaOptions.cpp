@@ -5,8 +5,9 @@
 namespace vandoria::rtc {
 
 void MediaOptions::DeclareSettings(Settings& settings) {
-    settings.Add("video-camera", camera,
-                 "In place of a camera in calls: portrait, portrait:RRGGBB, or a picture or video file");
+    settings.Add("camera", camera,
+                 "The camera of the photos and the calls: empty for the machine's first camera; else portrait, "
+                 "portrait:RRGGBB, or a picture or video file to stand in for it");
     settings.Add("microphone", microphone, "In place of a microphone: silence, tone:HERTZ, or a sound file");
 }
 

@@ -9,7 +9,8 @@ class Settings;
 namespace vandoria::rtc {
 
 struct MediaOptions {
-    /// Empty for the machine's cameras; or "portrait", "portrait:RRGGBB", or the path of a picture or a film.
+    /// Empty for the machine's cameras; or "portrait", "portrait:RRGGBB", or the path of a picture or a film. The photo
+    /// sheet and the calls both take it.
     std::string camera;
     /// Empty for the machine's microphone; or "silence", "tone:HERTZ", or the path of a sound file.
     std::string microphone;

@@ -1,0 +1,121 @@
+#include "media/MediaTest.h"
+#include "media/camera/CameraPreviewManager.h"
+#include "media/coordinator/SoraRelay.h"
+#include "platform/engine/services/Preferences.h"
+#include "support/RealTime.h"
+
+namespace vandoria {
+namespace {
+
+class SoraManagerV2Test : public MediaTest {
+protected:
+    SoraManagerV2Test() {
+        SceneObject& layer = CreateObject("StreamingCanvas");
+        manager->canvasStreaming = &layer;
+        manager->streamButton = CreateObject("StreamButton").Add<Image>();
+        CameraPreviewManager& camera = CreateObject("CameraPreview").Add<CameraPreviewManager>();
+        camera.preview = layer.AddChild("Preview").Add<Image>();
+        manager->cameraPreviewManager = camera;
+        preview = camera;
+        layer.SetActive(false);
+    }
+
+    /// Once the camera has given its first frame; a stop is at once.
+    bool CameraRuns() {
+        return Eventually([&] {
+            RunFrames(1);
+            return preview->isRunning();
+        });
+    }
+
+    Ref<CameraPreviewManager> preview;
+};
+
+TEST_F(SoraManagerV2Test, TheMicrophoneSwitchIsStoredAndActsOnlyInAChatOrAStream) {
+    EXPECT_TRUE(SoraManagerV2::isMic());
+    EXPECT_FALSE(SoraManagerV2::isEarpiece());
+
+    manager->SetMic(false);
+    EXPECT_EQ(Service<Preferences>().GetString("mic"), "False");
+    EXPECT_FALSE(SoraManagerV2::isMic());
+    EXPECT_FALSE(callAudio.IsMicrophoneMute());
+
+    manager->StartChat("derby");
+    EXPECT_TRUE(callAudio.IsMicrophoneMute());
+    manager->SetMic(true);
+    EXPECT_FALSE(callAudio.IsMicrophoneMute());
+    manager->SetMic(false);
+    EXPECT_TRUE(callAudio.IsMicrophoneMute());
+
+    manager->StopChat();
+    manager->isStreaming = true;
+    manager->SetMic(true);
+    EXPECT_FALSE(callAudio.IsMicrophoneMute());
+}
+
+TEST_F(SoraManagerV2Test, TheEarpieceSwitchRoutesTheCall) {
+    manager->SetEarPiece(true);
+    EXPECT_FALSE(callAudio.IsSpeakerphoneOn());
+    EXPECT_TRUE(SoraManagerV2::isEarpiece());
+    manager->SetEarPiece(false);
+    EXPECT_TRUE(callAudio.IsSpeakerphoneOn());
+    EXPECT_EQ(callAudio.StreamVolume(rtc::CallAudio::kVoiceCall), 100);
+}
+
+TEST_F(SoraManagerV2Test, AChatHidesTheStreamLayerAndItsEndBringsItBackWithTheCamera) {
+    manager->isStreaming = true;
+    RunFrames(1);
+    EXPECT_TRUE(manager->canvasStreaming->IsActive());
+
+    manager->StartChat("derby");
+    EXPECT_TRUE(manager->isinChat);
+    EXPECT_FALSE(manager->canvasStreaming->IsActive());
+    RunFrames(1);
+    EXPECT_FALSE(manager->canvasStreaming->IsActive());
+
+    manager->StopChat();
+    EXPECT_FALSE(manager->isinChat);
+    EXPECT_TRUE(manager->canvasStreaming->IsActive());
+    EXPECT_TRUE(CameraRuns());
+}
+
+TEST_F(SoraManagerV2Test, HidingTheStreamerCameraStopsItOutsideAChatOrWhenForced) {
+    manager->ShowStreamerCam(true, false);
+    EXPECT_TRUE(CameraRuns());
+    manager->StartChat("derby");
+    manager->ShowStreamerCam(false, false);
+    EXPECT_TRUE(CameraRuns());
+    manager->ShowStreamerCam(false, true);
+    EXPECT_FALSE(preview->isRunning());
+
+    manager->StopChat();
+    manager->SwapStreamUI();
+    EXPECT_TRUE(CameraRuns());
+    manager->SwapStreamUI();
+    EXPECT_FALSE(preview->isRunning());
+}
+
+TEST_F(SoraManagerV2Test, TheRelayRunsItsCommandsByName) {
+    chat->Object().tag = "SORA_CHAT";
+    chat->channelId = "derby";
+    SoraRelay& relay = CreateObject("SoraRelay").Add<SoraRelay>();
+    relay.SetSoraCommand("START_SORA_CHAT");
+    ASSERT_EQ(connects.size(), 1u);
+    EXPECT_EQ(connects[0].channelId, "derby");
+
+    relay.SetSoraCommand("SORA_CHAT_SET_MUTE_MICROPHONE");
+    EXPECT_TRUE(callAudio.IsMicrophoneMute());
+    relay.SetSoraCommand("sora_chat_set_unmute_microphone");
+    EXPECT_TRUE(callAudio.IsMicrophoneMute());
+    relay.SetSoraCommand("SORA_CHAT_SET_UNMUTE_MICROPHONE");
+    EXPECT_FALSE(callAudio.IsMicrophoneMute());
+    relay.SetSoraCommand("SORA_CHAT_SET_EARPIECE_OUTPUT");
+    EXPECT_FALSE(callAudio.IsSpeakerphoneOn());
+    relay.SetSoraCommand("SORA_CHAT_SET_SPEAKER_OUTPUT");
+    EXPECT_TRUE(callAudio.IsSpeakerphoneOn());
+    relay.SetSoraCommand("END_SORA_CHAT");
+    EXPECT_EQ(rtc::native::LiveClients(), 0);
+}
+
+}  // namespace
+}  // namespace vandoria
