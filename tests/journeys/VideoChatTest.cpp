@@ -62,8 +62,12 @@ protected:
     static std::string OwnId() { return PlayFabAuthManager::Instance()->Current->playerId; }
 
     void MeetAndWatch(uint32_t peerWall, int peerHertz) {
-        driver->WaitUntil([] { const auto& client = PunManager::Instance()->Client;
-            return client && client->CurrentRoom() && client->CurrentRoom()->players.size() == 2; }, "the other player");
+        driver->WaitUntil(
+            [] {
+                const auto& client = PunManager::Instance()->Client;
+                return client && client->CurrentRoom() && client->CurrentRoom()->players.size() == 2;
+            },
+            "the other player");
         const double met = Time::Now();
         driver->WaitUntil([&] { return ShowsPeer(peerWall); }, "the peer's picture");
         EXPECT_LT(Time::Now() - met, 3.0);

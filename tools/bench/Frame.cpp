@@ -81,12 +81,9 @@ Figures MeasureFrame() {
         most.triangles = std::max(most.triangles, renderer.Statistics().triangles);
         most.drawCalls = std::max(most.drawCalls, renderer.Statistics().drawCalls);
     }
-    return {{"logic_ms_p99", Percentile(logic, 99)},
-            {"draw_ms_median", Percentile(drawing, 50)},
-            {"triangles", most.triangles},
-            {"draw_calls", most.drawCalls},
-            {"peak_rss_mb", PeakMegabytes()},
-            {"chat_tracks", SoraChat::Instance()->localCamera() ? 1 : 0}};
+    return {{"logic_ms_p99", Percentile(logic, 99)}, {"draw_ms_median", Percentile(drawing, 50)},
+            {"triangles", most.triangles},           {"draw_calls", most.drawCalls},
+            {"peak_rss_mb", PeakMegabytes()},        {"chat_tracks", SoraChat::Instance()->localCamera() ? 1 : 0}};
 }
 
 }  // namespace vandoria::bench

@@ -213,8 +213,7 @@ void SoraChat::ReadSettingsFile(std::string& url, std::string& channel, std::str
     key = record->settings.signaling_key;
 }
 
-void SoraChat::DumpDeviceInfo(const std::string& name, const std::vector<Sora::DeviceInfo>& devices,
-                              bool isVideoList) {
+void SoraChat::DumpDeviceInfo(const std::string& name, const std::vector<Sora::DeviceInfo>& devices, bool isVideoList) {
     Log::Info("------------ {0} --------------", name);
     for (const Sora::DeviceInfo& device : devices) {
         Log::Info("DeviceName={0} UniqueName={1}", device.DeviceName, device.UniqueName);
