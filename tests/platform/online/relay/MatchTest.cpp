@@ -102,7 +102,11 @@ TEST_F(RealServer, TwoPlayersPlayAMatchToTheSameChecksumAndNoticeItsDeath) {
             return home.IsOver() && away.IsOver();
         },
         10 * kLimit));
-    EXPECT_TRUE(home.AgreesWith(away));
+    // Steps of eight ticks may never verify the same tick on both sides; single ticks soon do.
+    EXPECT_TRUE(RunUntil([&] {
+        for (sim::PracticePeer* peer : {&home, &away}) peer->Advance(HastyStep(peer->runner, 1));
+        return home.AgreesWith(away);
+    }));
     EXPECT_EQ(away.runner.Verified().config.Seed, 1);
 
     server.Kill();
