@@ -52,6 +52,7 @@ struct Game::Parts : Owner {
         engine.Provide<device::AddressOpener>(host.addressOpener);
         Provide(options.device, credentials, haptics, deepLinks, mixer, media, callAudio, http, backend, network);
         Provide(phone, options.contact, options.title, options.analytics, progressAnalytics, audienceAnalytics);
+        Provide(options.streaming);
         deepLinks.launchLink = options.link;
         Service<Keyboard>().developmentKeys = options.developmentKeys;
         engine.onFrameStart.Add(this, &Parts::DeliverInput);
