@@ -22,15 +22,6 @@ protected:
         Service<device::Phone>().SetAllowed(device::Permission::Microphone, true);
     }
 
-    void TapInTurn(std::initializer_list<const char*> controls) {
-        for (const char* control : controls) {
-            driver->WaitForControl(control);
-            driver->Run(0.5);
-            driver->Tap(control);
-            driver->Run(0.5);
-        }
-    }
-
     void ArriveAsAdasFriend() {
         ada.emplace(server.Origin(), "adas-phone");
         ada->Do(&Backend::SetDisplayName, "Ada");

@@ -49,6 +49,15 @@ void JourneyTest::Fill(const std::string& entry, const std::string& text) {
     driver->Run(0.1);
 }
 
+void JourneyTest::TapInTurn(std::initializer_list<const char*> controls) {
+    for (const char* control : controls) {
+        driver->WaitForControl(control);
+        driver->Run(0.5);
+        driver->Tap(control);
+        driver->Run(0.5);
+    }
+}
+
 void JourneyTest::Shoot(const std::string& name) {
     const char* const folder = std::getenv("VANDORIA_SHOTS");
     if (!folder) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ protected:
     void LaunchAsNewcomer(const std::string& name = "Robin");
     /// Launches as one who has also finished the tutorial and the hero path.
     void LaunchAsVeteran(const std::string& name = "Robin");
+
+    /// Taps each control once it shows, with a moment before and after, as a player would.
+    void TapInTurn(std::initializer_list<const char*> controls);
 
     /// Replaces what the entry holds.
     void Fill(const std::string& entry, const std::string& text);

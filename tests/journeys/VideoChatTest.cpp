@@ -50,15 +50,6 @@ protected:
         });
     }
 
-    void TapInTurn(std::initializer_list<const char*> controls) {
-        for (const char* control : controls) {
-            driver->WaitForControl(control);
-            driver->Run(0.5);
-            driver->Tap(control);
-            driver->Run(0.5);
-        }
-    }
-
     static std::string OwnId() { return PlayFabAuthManager::Instance()->Current->playerId; }
 
     void MeetAndWatch(uint32_t peerWall, int peerHertz) {
