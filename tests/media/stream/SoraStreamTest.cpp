@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "media/MediaTest.h"
+#include "media/StreamTest.h"
 #include "media/stream/FMODDspCapture.h"
-#include "media/stream/SoraStream.h"
 #include "media/stream/SoundQueue.h"
-#include "platform/engine/graphics/RendererData.h"
 #include "platform/render/ScreenCopy.h"
-#include "platform/ui/UiSystem.h"
 
 namespace vandoria {
 namespace {
@@ -15,26 +12,8 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::FloatEq;
 
-/// The renderer's settings outlive the scenes, as in the game.
-struct RendererParts {
-    RendererData rendererData{.rendererFeatures = {std::make_shared<ScreenCopyPass>()}};
-};
-
-class SoraStreamTest : protected RendererParts, public MediaTest {
+class SoraStreamTest : public StreamTest {
 protected:
-    SoraStreamTest() {
-        SoraStream& made = CreateObject("SoraStream").Add<SoraStream>();
-        made.Object().tag = "SORA_STREAM";
-        made.rendererData = &rendererData;
-        made.signalingUrl = "http://127.0.0.1:9/signalling/stream";
-        manager->soraStream = made;
-        stream = made;
-        ui.SetScreenSize({1920, 1080});
-        RunFrames(1);
-    }
-
-    ScreenCopyPass& Pass() { return *rendererData.rendererFeatures.front(); }
-
     /// One block of the master mix, as the middleware hands it over, channel after channel within each frame.
     std::vector<float> Block(unsigned frames, int channels) {
         std::vector<float> block(static_cast<size_t>(frames) * channels);
@@ -55,9 +34,6 @@ protected:
         const std::scoped_lock lock(queue.mutex);
         return queue.values;
     }
-
-    UiSystem ui;
-    Ref<SoraStream> stream;
 };
 
 TEST_F(SoraStreamTest, MixesTheMicrophoneAndTheGameValueByValueAndKeepsWhatIsUnpaired) {
