@@ -13,6 +13,7 @@
 #include "platform/device/services/Haptics.h"
 #include "platform/device/services/LinkInbox.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/graphics/RendererData.h"
 #include "platform/engine/services/Keyboard.h"
 #include "platform/online/analytics/AudienceAnalytics.h"
 #include "platform/online/analytics/ProgressAnalytics.h"
@@ -51,6 +52,7 @@ struct Game::Parts : Owner {
     Parts(const GameOptions& given, const GameHost& host) : options(OpenProfile(given)), host(host) {
         engine.Provide<device::AddressOpener>(host.addressOpener);
         Provide(options.device, credentials, haptics, deepLinks, mixer, media, callAudio, http, backend, network);
+        Provide(rendererData);
         Provide(phone, options.contact, options.title, options.analytics, progressAnalytics, audienceAnalytics);
         Provide(options.streaming);
         deepLinks.launchLink = options.link;
@@ -93,6 +95,8 @@ struct Game::Parts : Owner {
     device::LinkInbox linkInbox{options.profile};
     device::Phone phone{options.profile, device::PushTokenOf(options.device.uniqueId)};
     audio::Mixer mixer{GameSoundBank()};
+    /// With the screen-copy pass, off until a stream switches it on.
+    RendererData rendererData{.rendererFeatures = {std::make_shared<ScreenCopyPass>()}};
 
     std::unique_ptr<server::Services> embedded = EmbedServices(options, host);
     rtc::MediaSystem media{options.media, options.trustedCertificates};

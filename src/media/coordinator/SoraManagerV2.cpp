@@ -5,6 +5,7 @@
 #include "media/audio/VolumeManager.h"
 #include "media/camera/CameraPreviewManager.h"
 #include "media/chat/SoraChat.h"
+#include "media/stream/SoraStream.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/services/Preferences.h"
 #include "platform/ui/graphics/Image.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr char kMicKey[] = "mic";
 constexpr char kEarKey[] = "ear";
+constexpr double kResyncPeriod = 15;
 
 bool StoredSwitch(const char* key, const char* fallback) {
     return EqualsIgnoringCase(Service<Preferences>().GetString(key, fallback), "true");
@@ -26,6 +28,11 @@ void StoreSwitch(const char* key, bool value) {
 
 void ShowIcon(const Ref<Image>& icon, bool on, const TexturePtr& onPicture, const TexturePtr& offPicture) {
     if (icon) icon->texture = on ? onPicture : offPicture;
+}
+
+std::string StreamUrl() {
+    const Ref<GlobalGameManager> global = GlobalGameManager::IfExists();
+    return global ? global->SoraStreamUrl : std::string();
 }
 
 }  // namespace
@@ -60,6 +67,39 @@ void SoraManagerV2::StopChat() {
     if (!isStreaming) return;
     if (canvasStreaming) canvasStreaming->SetActive(true);
     ShowStreamerCam(true, false);
+}
+
+void SoraManagerV2::StartStreamVip(const std::string& streamname) {
+    if (!soraStream) return;
+    soraStream->signalingUrl = StreamUrl();
+    if (!isinChat) ShowStreamerCam(true, false);
+    soraStream->StartSoraStream(streamname, [this](const std::string& channel) { OnStreamingInitialized(channel); });
+    // A refused connect leaves nothing running, and nothing shown.
+    if (!soraStream->IsPublishing()) OnStreamFailed();
+}
+
+void SoraManagerV2::StopStream() {
+    VolumeManager::outStreamMode();
+    if (cameraPreviewManager) cameraPreviewManager->StopCameraPreview();
+    if (soraStream) soraStream->DisposeSora();
+    isStreaming = false;
+}
+
+void SoraManagerV2::OnStreamFailed() {
+    StopStream();
+}
+
+void SoraManagerV2::OnStreamingInitialized(const std::string& /*channelID*/) {
+    isStreaming = true;
+    ShowStreamerCam(true, false);
+    resyncing.push_back(Run(ResyncEveryFifteenSeconds()));
+}
+
+Task SoraManagerV2::ResyncEveryFifteenSeconds() {
+    while (true) {
+        co_await Seconds(kResyncPeriod);
+        Resync();
+    }
 }
 
 void SoraManagerV2::ShowStreamerCam(bool show, bool forceShutdownCam) {
@@ -101,6 +141,7 @@ void SoraManagerV2::SetEarPiece(bool active) {
 
 void SoraManagerV2::Resync() {
     // Only a stream has sound queues to line up; the chat plays the peer's sound as it comes.
+    if (soraStream) soraStream->ResetBuffer();
 }
 
 }  // namespace vandoria

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "media/chat/DeviceFamily.h"
 #include "platform/engine/Maths.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/time/Task.h"
 #include "shell/core/VMSingleton.h"
 
 namespace vandoria {
@@ -12,6 +14,7 @@ namespace vandoria {
 class CameraPreviewManager;
 class Image;
 class SoraChat;
+class SoraStream;
 class Text;
 class Toggle;
 
@@ -20,6 +23,7 @@ class Toggle;
 /// It lives in the media template, which is persistent.
 class SoraManagerV2 : public VMSingleton<SoraManagerV2> {
 public:
+    Ref<SoraStream> soraStream;
     Ref<SoraChat> soraChat;
     Ref<CameraPreviewManager> cameraPreviewManager;
 
@@ -55,6 +59,13 @@ public:
     void StartChat(const std::string& name);
     void StopChat();
 
+    /// Streams straight to the forwarding unit's channel `streamname`, without the media server.
+    void StartStreamVip(const std::string& streamname);
+    /// Ends the stream and whatever is still on its way to starting it.
+    void StopStream();
+    /// The stream client's success handler.
+    void OnStreamingInitialized(const std::string& channelID);
+
     void ShowStreamerCam(bool show, bool forceShutdownCam);
     void SwapStreamUI();
 
@@ -70,6 +81,14 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+
+private:
+    /// A start that came to nothing ends as a stop does.
+    void OnStreamFailed();
+
+    Task ResyncEveryFifteenSeconds();
+
+    std::vector<TaskHandle> resyncing;
 };
 
 }  // namespace vandoria

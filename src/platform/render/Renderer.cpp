@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/Frame.h"
+#include "platform/render/ScreenCopy.h"
 #include "platform/render/scene/ScenePass.h"
 #include "platform/render/widgets/WidgetPass.h"
 
@@ -22,6 +23,7 @@ struct Renderer::Passes {
     TextureCache textures;
     ScenePass scene;
     WidgetPass widgets;
+    ScreenCopy screenCopy;
 };
 
 Renderer::Renderer() : passes(new Passes) {}
@@ -37,6 +39,7 @@ void Renderer::Draw(int width, int height) {
     const Frame frame{width, height, passes->textures, statistics};
     passes->scene.Draw(frame);
     passes->widgets.Draw(frame);
+    passes->screenCopy.Draw(frame);
     frame.textures.EndFrame();
 }
 

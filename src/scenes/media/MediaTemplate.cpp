@@ -2,6 +2,9 @@
 #include "media/chat/SoraChat.h"
 #include "media/coordinator/SoraManagerV2.h"
 #include "media/coordinator/SoraRelay.h"
+#include "media/stream/SoraStream.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/graphics/RendererData.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
 #include "scenes/kit/Kit.h"
@@ -68,6 +71,17 @@ void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     layer.Object().SetActive(false);
 }
 
+/// After the stream layer, whose camera it draws into the picture when the layer is hidden.
+void BuildStream(SceneObject& root, SoraManagerV2& manager) {
+    SceneObject& object = root.AddChild("SoraStream");
+    object.tag = "SORA_STREAM";
+    SoraStream& stream = object.Add<SoraStream>();
+    stream.videoCodec = Sora::VideoCodec::VP9;
+    stream.rendererData = FindService<RendererData>();
+    if (manager.cameraPreviewManager) stream.cameraOverlay = manager.cameraPreviewManager->preview;
+    manager.soraStream = stream;
+}
+
 }  // namespace
 
 Template<SoraManagerV2> MediaTemplate() {
@@ -75,6 +89,7 @@ Template<SoraManagerV2> MediaTemplate() {
                 SoraManagerV2& manager = root.Add<SoraManagerV2>();
                 BuildChat(root, manager);
                 BuildStreamLayer(root, manager);
+                BuildStream(root, manager);
                 return manager;
             }};
 }

@@ -1,4 +1,4 @@
-#include "media/MediaTest.h"
+#include "media/StreamTest.h"
 #include "media/camera/CameraPreviewManager.h"
 #include "media/coordinator/SoraRelay.h"
 #include "platform/engine/services/Preferences.h"
@@ -7,7 +7,7 @@
 namespace vandoria {
 namespace {
 
-class SoraManagerV2Test : public MediaTest {
+class SoraManagerV2Test : public StreamTest {
 protected:
     SoraManagerV2Test() {
         SceneObject& layer = CreateObject("StreamingCanvas");
@@ -17,7 +17,9 @@ protected:
         camera.preview = layer.AddChild("Preview").Add<Image>();
         manager->cameraPreviewManager = camera;
         preview = camera;
+        stream->cameraOverlay = camera.preview;
         layer.SetActive(false);
+        GlobalGameManager::Instance()->SoraStreamUrl = "http://127.0.0.1:9/signalling/stream";
     }
 
     /// Once the camera has given its first frame; a stop is at once.
@@ -114,6 +116,48 @@ TEST_F(SoraManagerV2Test, TheRelayRunsItsCommandsByName) {
     relay.SetSoraCommand("SORA_CHAT_SET_SPEAKER_OUTPUT");
     EXPECT_TRUE(callAudio.IsSpeakerphoneOn());
     relay.SetSoraCommand("END_SORA_CHAT");
+    EXPECT_EQ(rtc::native::LiveClients(), 0);
+
+    relay.SetSoraCommand("START_SORA_STREAM");
+    ASSERT_EQ(connects.size(), 2u);
+    EXPECT_EQ(connects[1].channelId, "test123");
+    EXPECT_EQ(connects[1].role, "sendonly");
+    EXPECT_TRUE(stream->IsPublishing());
+    relay.SetSoraCommand("END_SORA_STREAM");
+    EXPECT_FALSE(stream->IsPublishing());
+    EXPECT_EQ(rtc::native::LiveClients(), 0);
+}
+
+TEST_F(SoraManagerV2Test, TheStreamersCameraIsInTheStreamDuringAChat) {
+    manager->StartStreamVip("vip-Ann");
+    ASSERT_EQ(connects.size(), 1u);
+    EXPECT_EQ(connects[0].channelId, "vip-Ann");
+    EXPECT_TRUE(manager->isStreaming);
+    ASSERT_TRUE(CameraRuns());
+    // The screen shows the camera on the stream's layer, and so does the copy of it.
+    EXPECT_TRUE(manager->canvasStreaming->IsActive());
+    EXPECT_EQ(Pass().material.overlay, nullptr);
+
+    manager->StartChat("derby");
+    RunFrames(1);
+    EXPECT_FALSE(manager->canvasStreaming->IsActive());
+    ASSERT_NE(Pass().material.overlay, nullptr);
+    EXPECT_EQ(Pass().material.overlay, preview->preview->texture);
+
+    manager->StopChat();
+    RunFrames(1);
+    EXPECT_EQ(Pass().material.overlay, nullptr);
+}
+
+TEST_F(SoraManagerV2Test, AStraightStartThatIsRefusedEndsAsAStop) {
+    connectAnswer = -1;
+    manager->StartStreamVip("vip-Ann");
+    EXPECT_EQ(connects.size(), 1u);
+    EXPECT_FALSE(manager->isStreaming);
+    EXPECT_FALSE(stream->IsPublishing());
+    RunFrames(2);
+    EXPECT_FALSE(preview->isRunning());
+    EXPECT_FALSE(manager->canvasStreaming->IsActive());
     EXPECT_EQ(rtc::native::LiveClients(), 0);
 }
 
