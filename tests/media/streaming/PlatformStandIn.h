@@ -1,13 +1,13 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <httplib.h>
 
 #include "media/streaming/StreamingPlatforms.h"
 
@@ -23,7 +23,8 @@ public:
     static constexpr char kUserId[] = "user 7&x";
     static constexpr char kStreamKey[] = "live_1234_abcd";
     static constexpr char kGameClientId[] = "game-client";
-    static constexpr char kGoogleToken[] = "ya29 good&";
+    /// A plus sign means a space in a query, so it arrives whole only if it is encoded.
+    static constexpr char kGoogleToken[] = "ya29+good/x";
     static constexpr char kOtherAppsToken[] = "ya29-other";
 
     PlatformStandIn() {
@@ -43,10 +44,19 @@ public:
     StreamingPlatforms Settings() const {
         const std::string host = "http://127.0.0.1:" + std::to_string(port);
         StreamingPlatforms settings;
-        settings.twitch = {.identityHost = host, .apiHost = host, .ingestHost = host, .clientId = kGameClientId,
-                           .secret = "game-secret", .redirectUri = "vandoria://twitch/return", .scope = "a:b c"};
-        settings.youtube = {.authorizationHost = host, .tokenInformationHost = host, .apiHost = host,
-                            .clientId = kGameClientId, .redirectUri = "vandoria://youtube/return", .scope = "yt"};
+        settings.twitch = {.identityHost = host,
+                           .apiHost = host,
+                           .ingestHost = host,
+                           .clientId = kGameClientId,
+                           .secret = "game-secret",
+                           .redirectUri = "vandoria://twitch/return",
+                           .scope = "a:b c"};
+        settings.youtube = {.authorizationHost = host,
+                            .tokenInformationHost = host,
+                            .apiHost = host,
+                            .clientId = kGameClientId,
+                            .redirectUri = "vandoria://youtube/return",
+                            .scope = "yt"};
         return settings;
     }
 
@@ -116,9 +126,8 @@ private:
                            R"("rtmp://127.0.0.1:1935/app/{stream_key}"},{"_id":1,"default":true,"priority":9,)"
                            R"("url_template":"rtmp://127.0.0.2/app/{stream_key}"}]})");
         });
-        On("PATCH", "/helix/channels", [](const auto& request, auto& response) {
-            response.status = Bearer(request, kTwitchToken) ? 204 : 401;
-        });
+        On("PATCH", "/helix/channels",
+           [](const auto& request, auto& response) { response.status = Bearer(request, kTwitchToken) ? 204 : 401; });
     }
 
     void ServeYoutube() {
@@ -128,12 +137,14 @@ private:
             Json(response, std::string(R"({"audience":")") + (token == kGoogleToken ? kGameClientId : "other-app") +
                                R"(","expires_in":3599})");
         });
-        On("POST", "/youtube/v3/liveBroadcasts", [this](const auto&, auto& response) { Broadcast(response, "created"); });
+        On("POST", "/youtube/v3/liveBroadcasts",
+           [this](const auto&, auto& response) { Broadcast(response, "created"); });
         On("POST", "/youtube/v3/liveStreams", [](const auto&, auto& response) {
             Json(response, R"({"id":"stream/1","cdn":{"ingestionInfo":{"streamName":"abcd-efgh",)"
                            R"("rtmpsIngestionAddress":"rtmps://127.0.0.1/live2"}}})");
         });
-        On("POST", "/youtube/v3/liveBroadcasts/bind", [this](const auto&, auto& response) { Broadcast(response, "ready"); });
+        On("POST", "/youtube/v3/liveBroadcasts/bind",
+           [this](const auto&, auto& response) { Broadcast(response, "ready"); });
         On("POST", "/youtube/v3/liveBroadcasts/transition", [this](const auto& request, auto& response) {
             const std::string target = request.get_param_value("broadcastStatus");
             Broadcast(response, target == "testing" ? "testStarting" : target);

@@ -1,9 +1,9 @@
+#include "media/streaming/PlatformStandIn.h"
 #include "media/streaming/StreamServiceManager.h"
 #include "media/streaming/TwitchStreamService.h"
 #include "media/streaming/YoutubeStreamService.h"
-#include "platform/device/services/DeepLinks.h"
 #include "platform/base/Strings.h"
-#include "media/streaming/PlatformStandIn.h"
+#include "platform/device/services/DeepLinks.h"
 #include "support/SessionTest.h"
 
 namespace vandoria {
@@ -94,7 +94,7 @@ TEST_F(StreamingTest, OnlyTwitchAndYoutubeAnswer) {
     EXPECT_TRUE(addressOpener.opened.empty());
 }
 
-TEST_F(StreamingTest, DISABLED_TwitchLinksOnlyTheAnswerToItsOwnLogin) {
+TEST_F(StreamingTest, TwitchLinksOnlyTheAnswerToItsOwnLogin) {
     Link(std::string("vandoria://twitch/return?code=") + PlatformStandIn::kCode + "&state=");  // No login yet.
     manager->GetStreamingToken(StreamServices::TWITCH, Keep(answer), Count(failures));
     const std::string first = OpenedState();
@@ -128,8 +128,9 @@ TEST_F(StreamingTest, ARefusedTwitchTokenLeavesItUnlinked) {
     EXPECT_EQ(addressOpener.opened.size(), 2u);
 }
 
-TEST_F(StreamingTest, DISABLED_AFailedUserRequestIsRepeatedBeforeTheKey) {
-    platforms.Fail("/helix/users", 1);
+TEST_F(StreamingTest, AFailedUserRequestIsRepeatedBeforeTheKey) {
+    // The one after the token, and its repetition before the key.
+    platforms.Fail("/helix/users", 2);
     twitch->GetStreamToken(Keep(answer), Count(failures));
     Link(std::string("vandoria://twitch/return?code=") + PlatformStandIn::kCode + "&state=" + OpenedState());
     EXPECT_FALSE(answer);
@@ -138,10 +139,10 @@ TEST_F(StreamingTest, DISABLED_AFailedUserRequestIsRepeatedBeforeTheKey) {
     twitch->GetStreamToken(Keep(answer), Count(failures));
     Idle();
     EXPECT_EQ(answer, PlatformStandIn::kStreamKey);
-    EXPECT_EQ(platforms.Arrivals("/helix/users"), 2);
+    EXPECT_EQ(platforms.Arrivals("/helix/users"), 3);
 }
 
-TEST_F(StreamingTest, DISABLED_TwitchGivesAnAddressOnlyWithAKey) {
+TEST_F(StreamingTest, TwitchGivesAnAddressOnlyWithAKey) {
     twitch->GetRtmpUrl(Keep(answer), Count(failures));
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(twitch->rtmpUrl.empty());
@@ -178,8 +179,8 @@ TEST_F(StreamingTest, WithoutItsSettingsAPlatformSaysItIsNotSetUp) {
     EXPECT_TRUE(log.Has("YouTube is not set up"));
 }
 
-TEST_F(StreamingTest, DISABLED_YoutubeKeepsOnlyATokenIssuedToTheGame) {
-    const std::string good = PercentEncode(PlatformStandIn::kGoogleToken);
+TEST_F(StreamingTest, YoutubeKeepsOnlyATokenIssuedToTheGame) {
+    const std::string good = PlatformStandIn::kGoogleToken;
     manager->GetStreamingToken(StreamServices::YOUTUBE, Keep(answer), Count(failures));
     EXPECT_TRUE(Contains(addressOpener.opened.back(), "/o/oauth2/auth?client_id=game-client"));
     Link("vandoria://youtube/return#access_token=" + good + "&token_type=Bearer");
@@ -244,7 +245,7 @@ TEST_F(StreamingTest, YoutubeGoesLiveThroughTestingAndStopsOnlyAHeldBroadcast) {
     EXPECT_EQ(platforms.Arrivals("/youtube/v3/liveBroadcasts/transition"), 2);
 }
 
-TEST_F(StreamingTest, DISABLED_ThreeFailedTransitionsDeleteTheBroadcastOnce) {
+TEST_F(StreamingTest, ThreeFailedTransitionsDeleteTheBroadcastOnce) {
     youtube->GetRtmpUrl({}, {});
     Idle();
     platforms.Fail("/youtube/v3/liveBroadcasts/transition");
@@ -254,7 +255,8 @@ TEST_F(StreamingTest, DISABLED_ThreeFailedTransitionsDeleteTheBroadcastOnce) {
     youtube->GoLive();
     Idle();
     EXPECT_EQ(platforms.Arrivals("/youtube/v3/liveBroadcasts/transition"), 3);
-    EXPECT_EQ(platforms.Arrivals("/youtube/v3/liveBroadcasts"), 1);
+    // Made once and deleted once.
+    EXPECT_EQ(platforms.Arrivals("/youtube/v3/liveBroadcasts"), 2);
 }
 
 }  // namespace
