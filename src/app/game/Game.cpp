@@ -54,6 +54,7 @@ struct Game::Parts : Owner {
         Provide(options.device, credentials, haptics, deepLinks, mixer, media, callAudio, http, backend, network);
         Provide(rendererData);
         Provide(phone, options.contact, options.title, options.analytics, progressAnalytics, audienceAnalytics);
+        Provide(options.streaming);
         deepLinks.launchLink = options.link;
         Service<Keyboard>().developmentKeys = options.developmentKeys;
         engine.onFrameStart.Add(this, &Parts::DeliverInput);

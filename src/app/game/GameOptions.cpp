@@ -44,6 +44,7 @@ std::optional<int> GameOptions::Parse(Settings& settings, int argc, const char* 
     device.DeclareSettings(settings);
     media.DeclareSettings(settings);
     analytics.DeclareSettings(settings);
+    streaming.DeclareSettings(settings);
 
     if (const auto exitCode = settings.Parse(argc, argv, [this] { return profile + "/settings.ini"; })) return exitCode;
     if (ParseSize(size, width, height)) return std::nullopt;

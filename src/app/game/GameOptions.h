@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/DevToDevInstance.h"
+#include "media/streaming/StreamingPlatforms.h"
 #include "platform/device/services/DeviceInfo.h"
 #include "platform/rtc/capture/MediaOptions.h"
 #include "progression/events/MakerContact.h"
@@ -32,6 +33,7 @@ struct GameOptions {
     MakerContact contact;
     PlayFabLogin::DefaultTitle title;
     AnalyticsKeys analytics;
+    StreamingPlatforms streaming;
     rtc::MediaOptions media;
     device::DeviceInfo device = device::DeviceInfo::Detect();
 };

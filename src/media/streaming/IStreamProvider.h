@@ -21,6 +21,10 @@ public:
     /// Pushes the stream's game and title to the platform.
     virtual void UpdateStreamInformation(const std::string& gameName, const std::string& description) = 0;
 
+    /// Whether the game has what the platform issued to it. Without it every request fails at once, and the log says
+    /// that the platform is not set up.
+    virtual bool IsSetUp() const = 0;
+
     /// So that a `Ref` can be held to a provider: that of the component that implements it.
     virtual Lifetime Life() const = 0;
 };
