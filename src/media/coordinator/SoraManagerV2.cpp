@@ -6,9 +6,11 @@
 #include "media/camera/CameraPreviewManager.h"
 #include "media/chat/SoraChat.h"
 #include "media/stream/SoraStream.h"
+#include "media/streaming/StreamServiceManager.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/services/Preferences.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Text.h"
 #include "shell/state/GlobalGameManager.h"
 
 namespace vandoria {
@@ -17,6 +19,9 @@ namespace {
 constexpr char kMicKey[] = "mic";
 constexpr char kEarKey[] = "ear";
 constexpr double kResyncPeriod = 15;
+/// How long the media server may take to make the stream's source.
+constexpr double kSourceTimeout = 15;
+constexpr const char* kCountdown[] = {"3", "2", "1", "GO!"};
 
 bool StoredSwitch(const char* key, const char* fallback) {
     return EqualsIgnoringCase(Service<Preferences>().GetString(key, fallback), "true");
@@ -69,24 +74,92 @@ void SoraManagerV2::StopChat() {
     ShowStreamerCam(true, false);
 }
 
+void SoraManagerV2::StartStream(const std::string& /*streamname*/) {
+    if (soraStream) soraStream->signalingUrl = StreamUrl();
+    initializing.Stop();
+    initializing = Run(InitializeStream(StreamServices::TWITCH));
+}
+
+Task SoraManagerV2::InitializeStream(StreamServices service) {
+    const Ref<StreamServiceManager> sources = StreamServiceManager::IfExists();
+    if (sources && !sources->activeStreams.empty()) {
+        // A source that is there already: no duck, no countdown and no restream request.
+        if (!PublishOnSource()) EndStream();
+        co_return;
+    }
+    if (!sources) co_return EndStream();
+    VolumeManager::inStreamMode();
+    sources->CreateStreamSource(SoraStreamType::liveApp);
+    const double deadline = Time::Now() + kSourceTimeout;
+    // A refused creation ends the wait as soon as it is known, and a lost one after the time-out.
+    co_await Until([&] {
+        return !sources || sources->activeStreams.contains(SoraStreamType::liveApp) ||
+               !sources->isCreatingStreamSource || Time::Now() >= deadline;
+    });
+    if (!PublishOnSource()) co_return EndStream();
+    co_await CountDown();
+    const Ref<StreamServiceManager> restream = sources;
+    if (restream) {
+        restream->GetRtmpUrl(service,
+                             {this,
+                              [restream](const std::string& url) {
+                                  if (restream) restream->AddRtmpUrl(SoraStreamType::liveApp, url);
+                              }},
+                             {});
+    }
+}
+
+bool SoraManagerV2::PublishOnSource() {
+    const Ref<StreamServiceManager> sources = StreamServiceManager::IfExists();
+    if (!sources || !soraStream) return false;
+    const auto found = sources->activeStreams.find(SoraStreamType::liveApp);
+    if (found == sources->activeStreams.end() || found->second.streamId.empty()) return false;
+    soraStream->StartSoraStream(found->second.streamId,
+                                [this](const std::string& channel) { OnStreamingInitialized(channel); });
+    return soraStream->IsPublishing();
+}
+
+Task SoraManagerV2::CountDown() {
+    for (const char* count : kCountdown) {
+        if (timertext) timertext->SetText(count);
+        co_await Seconds(1);
+    }
+    if (timertext) timertext->SetText("");
+}
+
 void SoraManagerV2::StartStreamVip(const std::string& streamname) {
     if (!soraStream) return;
     soraStream->signalingUrl = StreamUrl();
     if (!isinChat) ShowStreamerCam(true, false);
     soraStream->StartSoraStream(streamname, [this](const std::string& channel) { OnStreamingInitialized(channel); });
     // A refused connect leaves nothing running, and nothing shown.
-    if (!soraStream->IsPublishing()) OnStreamFailed();
+    if (!soraStream->IsPublishing()) StopStream();
+}
+
+void SoraManagerV2::StreamButton() {
+    if (isStreaming) {
+        StopStream();
+        for (TaskHandle& task : std::exchange(resyncing, {})) task.Stop();
+        return;
+    }
+    if (!PlayFabAuthManager::IsLoggedIn()) return;
+    // Set before the start, which ends it again at once when it cannot even begin.
+    if (!isinChat) ShowStreamerCam(true, false);
+    isStreaming = true;
+    StartStream("");
 }
 
 void SoraManagerV2::StopStream() {
+    initializing.Stop();
+    EndStream();
+}
+
+void SoraManagerV2::EndStream() {
+    if (timertext) timertext->SetText("");
     VolumeManager::outStreamMode();
     if (cameraPreviewManager) cameraPreviewManager->StopCameraPreview();
     if (soraStream) soraStream->DisposeSora();
     isStreaming = false;
-}
-
-void SoraManagerV2::OnStreamFailed() {
-    StopStream();
 }
 
 void SoraManagerV2::OnStreamingInitialized(const std::string& /*channelID*/) {

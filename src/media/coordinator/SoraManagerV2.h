@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "media/chat/DeviceFamily.h"
+#include "media/streaming/StreamServices.h"
 #include "platform/engine/Maths.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/time/Task.h"
@@ -59,8 +60,12 @@ public:
     void StartChat(const std::string& name);
     void StopChat();
 
+    /// Streams through the media server, to the first platform; `streamname` is not used.
+    void StartStream(const std::string& streamname);
     /// Streams straight to the forwarding unit's channel `streamname`, without the media server.
     void StartStreamVip(const std::string& streamname);
+    /// Stops a running stream, or starts one for a logged-in player.
+    void StreamButton();
     /// Ends the stream and whatever is still on its way to starting it.
     void StopStream();
     /// The stream client's success handler.
@@ -83,11 +88,18 @@ protected:
     void Update() override;
 
 private:
-    /// A start that came to nothing ends as a stop does.
-    void OnStreamFailed();
+    /// What a stop ends but the task that starts the stream, which may be the caller.
+    void EndStream();
+    /// Publishes on the media server's source for the live app; false when it is not there or refused.
+    bool PublishOnSource();
 
+    /// Makes the media server's source when there is none, publishes on it, counts down and asks for the restream.
+    /// A start that fails or times out ends as a stop does.
+    Task InitializeStream(StreamServices service);
+    Task CountDown();
     Task ResyncEveryFifteenSeconds();
 
+    TaskHandle initializing;
     std::vector<TaskHandle> resyncing;
 };
 

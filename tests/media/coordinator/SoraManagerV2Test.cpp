@@ -1,7 +1,10 @@
 #include "media/StreamTest.h"
+#include "media/audio/VolumeManager.h"
 #include "media/camera/CameraPreviewManager.h"
 #include "media/coordinator/SoraRelay.h"
+#include "media/streaming/StreamServiceManager.h"
 #include "platform/engine/services/Preferences.h"
+#include "platform/ui/text/Text.h"
 #include "support/RealTime.h"
 
 namespace vandoria {
@@ -31,6 +34,25 @@ protected:
     }
 
     Ref<CameraPreviewManager> preview;
+};
+
+/// With the media server's stream sources and the countdown's label.
+class StreamStartTest : public SoraManagerV2Test {
+protected:
+    StreamStartTest() {
+        manager->timertext = CreateObject("Timer").Add<Text>();
+        sources = CreateObject("StreamServiceManager").Add<StreamServiceManager>();
+    }
+
+    void HoldSource(const std::string& streamId) {
+        BroadCastObject record;
+        record.streamId = streamId;
+        sources->activeStreams[SoraStreamType::liveApp] = record;
+    }
+
+    const std::string& Countdown() const { return manager->timertext->GetText(); }
+
+    Ref<StreamServiceManager> sources;
 };
 
 TEST_F(SoraManagerV2Test, TheMicrophoneSwitchIsStoredAndActsOnlyInAChatOrAStream) {
@@ -158,6 +180,76 @@ TEST_F(SoraManagerV2Test, AStraightStartThatIsRefusedEndsAsAStop) {
     RunFrames(2);
     EXPECT_FALSE(preview->isRunning());
     EXPECT_FALSE(manager->canvasStreaming->IsActive());
+    EXPECT_EQ(rtc::native::LiveClients(), 0);
+}
+
+TEST_F(StreamStartTest, AHeldSourceIsPublishedOnAtOnceWithoutCountdownOrDuck) {
+    HoldSource("held-1");
+    manager->StreamButton();
+    ASSERT_EQ(connects.size(), 1u);
+    EXPECT_EQ(connects[0].channelId, "held-1");
+    EXPECT_EQ(connects[0].signalingUrl, "http://127.0.0.1:9/signalling/stream");
+    EXPECT_TRUE(manager->isStreaming);
+    EXPECT_FALSE(VolumeManager::InStream());
+    RunFor(1.5f);
+    EXPECT_EQ(Countdown(), "");
+    EXPECT_TRUE(CameraRuns());
+
+    manager->StreamButton();
+    EXPECT_FALSE(manager->isStreaming);
+    EXPECT_FALSE(stream->IsPublishing());
+    EXPECT_FALSE(preview->isRunning());
+}
+
+TEST_F(StreamStartTest, AStartThatFailsOrTimesOutEndsAsAStop) {
+    connectAnswer = -1;
+    HoldSource("held-1");
+    manager->StreamButton();
+    EXPECT_EQ(connects.size(), 1u);
+    EXPECT_FALSE(manager->isStreaming);
+    EXPECT_FALSE(stream->IsPublishing());
+
+    // A source that never comes.
+    sources->activeStreams.clear();
+    sources->isCreatingStreamSource = true;
+    connectAnswer = 0;
+    manager->StreamButton();
+    EXPECT_TRUE(manager->isStreaming);
+    EXPECT_TRUE(VolumeManager::InStream());
+    RunFor(14);
+    EXPECT_TRUE(manager->isStreaming);
+    RunFor(2);
+    EXPECT_FALSE(manager->isStreaming);
+    EXPECT_FALSE(VolumeManager::InStream());
+    EXPECT_EQ(connects.size(), 1u);
+    EXPECT_FALSE(preview->isRunning());
+}
+
+TEST_F(StreamStartTest, AStopEndsTheStartWhereverItIs) {
+    // During the wait for the source.
+    sources->isCreatingStreamSource = true;
+    manager->StreamButton();
+    manager->StreamButton();
+    HoldSource("late-1");
+    sources->isCreatingStreamSource = false;
+    RunFor(2);
+    EXPECT_TRUE(connects.empty());
+    EXPECT_FALSE(manager->isStreaming);
+
+    // During the countdown.
+    sources->activeStreams.clear();
+    sources->isCreatingStreamSource = true;
+    manager->StreamButton();
+    HoldSource("late-2");
+    RunFrames(2);
+    ASSERT_EQ(connects.size(), 1u);
+    EXPECT_EQ(connects[0].channelId, "late-2");
+    EXPECT_EQ(Countdown(), "3");
+    manager->StreamButton();
+    EXPECT_EQ(Countdown(), "");
+    RunFor(5);
+    EXPECT_EQ(Countdown(), "");
+    EXPECT_FALSE(manager->isStreaming);
     EXPECT_EQ(rtc::native::LiveClients(), 0);
 }
 
