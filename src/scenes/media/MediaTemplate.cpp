@@ -3,6 +3,7 @@
 #include "media/coordinator/SoraManagerV2.h"
 #include "media/coordinator/SoraRelay.h"
 #include "media/stream/SoraStream.h"
+#include "media/streaming/StreamCallable.h"
 #include "media/streaming/StreamServiceManager.h"
 #include "media/streaming/TwitchStreamService.h"
 #include "media/streaming/YoutubeStreamService.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/text/Text.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/media/MediaScenes.h"
+#include "shell/widgets/ButtonExt.h"
 
 namespace vandoria {
 
@@ -43,12 +45,32 @@ void BuildChat(SceneObject& root, SoraManagerV2& manager) {
     root.AddChild("CameraContainer").tag = "CAMERA_CONTAINER";
 }
 
-/// The stream's layer: the streamer's camera with its button and icons, and the countdown.
+/// A round control of the stream's layer that shows one of two pictures.
+Piece<Image> AddLayerButton(const Node& row, const char* name, TexturePtr picture, SoraManagerV2& manager,
+                            std::function<void()> pressed) {
+    const Piece<ButtonExt> button = row.Tappable(name).Size(96, 96);
+    button->onClick.Add(&manager, std::move(pressed));
+    // On the button's own object, so that hiding the picture hides the button.
+    const Piece<Image> face = button.With<Image>(std::move(picture));
+    face->keepAspect = true;
+    return face;
+}
+
+/// Adds a platform as a restream target of the running stream: its connector asks for the platform's address.
+void AddPlatformTarget(const Node& row, const char* name, const char* label, StreamServices service, Colour colour) {
+    const Piece<ButtonExt> button = row.SecondaryButton(name, label, colour).Height(96);
+    const Piece<StreamCallable> connector = button.With<StreamCallable>();
+    connector->serviceType = service;
+    connector->streamType = SoraStreamType::liveApp;
+    button.OnClick(connector, &StreamCallable::GetRtmpUrl);
+}
+
+/// The stream's layer: the streamer's camera with its controls, the platforms to add, and the countdown.
 void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     const Box layer = Node(root).Screen("StreamingCanvas", kStreamLayerOrder);
     manager.canvasStreaming = &layer.Object();
 
-    const Box corner = layer.Column({.gap = 16, .align = Align::Centre}).Size(352, 0).At(Anchor::kBottomLeft, {32, 32});
+    const Box corner = layer.Column({.gap = 16, .align = Align::Centre}).Size(432, 0).At(Anchor::kBottomLeft, {32, 32});
     const Piece<Shape> frame = corner.Plate(Panel(kNight, 24)).Size(336, 256);
     CameraPreviewManager& preview = root.AddChild("CameraPreview").Add<CameraPreviewManager>();
     const Piece<Image> picture = frame.Picture().Fill(8);
@@ -56,19 +78,31 @@ void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     preview.preview = picture;
     manager.cameraPreviewManager = preview;
 
-    const Box icons = corner.Row({.gap = 16, .justify = Align::Centre}).Height(96);
     manager.camon = Art("media/camera-on");
     manager.camoff = Art("media/camera-off");
     manager.micon = Art("media/mic-on");
     manager.micoff = Art("media/mic-off");
     manager.earon = Art("media/earpiece");
     manager.earoff = Art("media/speaker");
-    manager.streamButton = icons.Picture(Art("media/record")).Size(96, 96);
-    manager.campreview = icons.Picture(manager.camoff).Size(96, 96);
-    manager.microphone = icons.Picture(SoraManagerV2::isMic() ? manager.micon : manager.micoff).Size(96, 96);
-    manager.earpiece = icons.Picture(SoraManagerV2::isEarpiece() ? manager.earon : manager.earoff).Size(96, 96);
     manager.rec = kAlarm;
     manager.stop = kWhite;
+    SoraManagerV2* const media = &manager;
+    const Box icons = corner.Row({.gap = 16, .justify = Align::Centre}).Height(96);
+    manager.streamButton =
+        AddLayerButton(icons, "StreamButton", Art("media/record"), manager, [media] { media->StreamButton(); });
+    manager.campreview =
+        AddLayerButton(icons, "StreamerCamera", manager.camoff, manager, [media] { media->SwapStreamUI(); });
+    manager.microphone =
+        AddLayerButton(icons, "StreamMicrophone", SoraManagerV2::isMic() ? manager.micon : manager.micoff, manager,
+                       [media] { media->SetMic(!SoraManagerV2::isMic()); });
+    manager.earpiece =
+        AddLayerButton(icons, "StreamEarpiece", SoraManagerV2::isEarpiece() ? manager.earon : manager.earoff, manager,
+                       [media] { media->SetEarPiece(!SoraManagerV2::isEarpiece()); });
+
+    const Box targets = layer.Row({.gap = 16}).At(Anchor::kTopRight, {-32, -160});
+    targets.Headline(Term("Also on"), 32).Size(0, 96);
+    AddPlatformTarget(targets, "AlsoTwitch", "Twitch", StreamServices::TWITCH, Rgb(0x7B4FE8));
+    AddPlatformTarget(targets, "AlsoYoutube", "YouTube", StreamServices::YOUTUBE, kAlarm);
 
     manager.timertext = layer.Headline("", 220, kAction).Size(800, 300).At(Anchor::kCentre);
     layer.Object().SetActive(false);
