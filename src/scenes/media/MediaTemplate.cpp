@@ -58,7 +58,7 @@ Piece<Image> AddLayerButton(const Node& row, const char* name, TexturePtr pictur
 
 /// Adds a platform as a restream target of the running stream: its connector asks for the platform's address.
 void AddPlatformTarget(const Node& row, const char* name, const char* label, StreamServices service, Colour colour) {
-    const Piece<ButtonExt> button = row.SecondaryButton(name, label, colour).Height(96);
+    const Piece<ButtonExt> button = row.SecondaryButton(name, label, colour).Size(208, 96);
     const Piece<StreamCallable> connector = button.With<StreamCallable>();
     connector->serviceType = service;
     connector->streamType = SoraStreamType::liveApp;
@@ -70,8 +70,12 @@ void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     const Box layer = Node(root).Screen("StreamingCanvas", kStreamLayerOrder);
     manager.canvasStreaming = &layer.Object();
 
-    const Box corner = layer.Column({.gap = 16, .align = Align::Centre}).Size(432, 0).At(Anchor::kBottomLeft, {32, 32});
-    const Piece<Shape> frame = corner.Plate(Panel(kNight, 24)).Size(336, 256);
+    // One compact panel at the left's middle, clear of the stick, the faces and the pages' headers and docks.
+    const Piece<Shape> corner = layer.Plate(Panel(WithAlpha(kNight, 0.85f), 32))
+                                    .Size(464, 0)
+                                    .At(Anchor::kLeft, {24, 0})
+                                    .AsColumn({.padding = 16, .gap = 16, .align = Align::Centre});
+    const Piece<Shape> frame = corner.Plate(Panel(kPanel, 20)).Size(432, 243);
     CameraPreviewManager& preview = root.AddChild("CameraPreview").Add<CameraPreviewManager>();
     const Piece<Image> picture = frame.Picture().Fill(8);
     picture.Object().SetActive(false);
@@ -99,8 +103,7 @@ void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
         AddLayerButton(icons, "StreamEarpiece", SoraManagerV2::isEarpiece() ? manager.earon : manager.earoff, manager,
                        [media] { media->SetEarPiece(!SoraManagerV2::isEarpiece()); });
 
-    const Box targets = layer.Row({.gap = 16}).At(Anchor::kTopRight, {-32, -160});
-    targets.Headline(Term("Also on"), 32).Size(0, 96);
+    const Box targets = corner.Row({.gap = 16, .justify = Align::Centre}).Height(96);
     AddPlatformTarget(targets, "AlsoTwitch", "Twitch", StreamServices::TWITCH, Rgb(0x7B4FE8));
     AddPlatformTarget(targets, "AlsoYoutube", "YouTube", StreamServices::YOUTUBE, kAlarm);
 
