@@ -252,6 +252,8 @@ void SoraStream::DisposeSora() {
     if (sora) {
         sora->Dispose();
         sora.reset();
+        // Its track goes with it, and no handler hears of that any more.
+        trackId = 0;
     }
     if (micDevice) {
         micDevice.reset();
