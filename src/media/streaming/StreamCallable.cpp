@@ -57,7 +57,8 @@ void StreamCallable::OnTokenRetrieved(const std::string& token) {
 }
 
 void StreamCallable::OnRtmpUrlRetrieved(const std::string& rtmpUrl) {
-    if (!Streams().activeStreams.contains(streamType)) return Log::Info("first you need to generate a broadcast service");
+    if (!Streams().activeStreams.contains(streamType))
+        return Log::Info("first you need to generate a broadcast service");
     rtmpUrlRetrieved(rtmpUrl);
     Streams().AddRtmpUrl(streamType, rtmpUrl);
 }

@@ -19,7 +19,7 @@ AwsNetworkRequestManager& Rest() {
 /// The server tells the kind by the publishing address, whatever was asked for.
 SoraStreamType KindOf(const BroadCastObject& record) {
     return ContainsIgnoringCase(record.rtmpURL, NameOf(SoraStreamType::webRtcApp)) ? SoraStreamType::webRtcApp
-                                                                                 : SoraStreamType::liveApp;
+                                                                                   : SoraStreamType::liveApp;
 }
 
 }  // namespace

@@ -5,14 +5,16 @@
 namespace vandoria {
 
 void StreamingPlatforms::DeclareSettings(Settings& settings) {
-    settings.Add("twitch-client-id", twitch.clientId, "The game's client id at Twitch; without it Twitch is not set up");
+    settings.Add("twitch-client-id", twitch.clientId,
+                 "The game's client id at Twitch; without it Twitch is not set up");
     settings.Add("twitch-secret", twitch.secret, "The client secret that goes with that id");
     settings.Add("twitch-redirect", twitch.redirectUri, "The redirect address registered with Twitch");
     settings.Add("twitch-scope", twitch.scope, "The scopes asked for at the Twitch login, separated by blanks");
     settings.Add("twitch-identity-host", twitch.identityHost, "Where the Twitch login and token are");
     settings.Add("twitch-api-host", twitch.apiHost, "Where the Twitch API is");
     settings.Add("twitch-ingest-host", twitch.ingestHost, "Where the list of Twitch ingest servers is");
-    settings.Add("youtube-client-id", youtube.clientId, "The game's Google client id; without it YouTube is not set up");
+    settings.Add("youtube-client-id", youtube.clientId,
+                 "The game's Google client id; without it YouTube is not set up");
     settings.Add("youtube-redirect", youtube.redirectUri, "The redirect address registered with Google");
     settings.Add("youtube-scope", youtube.scope, "The scopes asked for at the Google login, separated by blanks");
     settings.Add("youtube-authorization-host", youtube.authorizationHost, "Where the Google login is");

@@ -62,7 +62,8 @@ void TwitchStreamService::OnCreate() {
 }
 
 void TwitchStreamService::OnEnable() {
-    onTwitchOAuthRetrieved.Add(this, static_cast<void (TwitchStreamService::*)()>(&TwitchStreamService::GetStreamToken));
+    onTwitchOAuthRetrieved.Add(this,
+                               static_cast<void (TwitchStreamService::*)()>(&TwitchStreamService::GetStreamToken));
     device::DeepLinks* const links = FindService<device::DeepLinks>();
     if (!links) return;
     links->onActivated.Add(this, &TwitchStreamService::OnDeepLinkActivated);
@@ -92,8 +93,10 @@ void TwitchStreamService::GetStreamToken(OnText onSuccess, OnFailure onFailed) {
 void TwitchStreamService::Login(OnText onSuccess) {
     if (onSuccess) onSuccessAction = onSuccess;
     const std::string state = device::SecretGuid();
-    if (auto* store = FindService<device::CredentialStore>()) store->Set(kLoginStateName, state);
-    else loginState = state;
+    if (auto* store = FindService<device::CredentialStore>())
+        store->Set(kLoginStateName, state);
+    else
+        loginState = state;
     Service<device::AddressOpener>().Open(identityHost + "/oauth2/authorize?client_id=" + PercentEncode(clientID) +
                                           "&redirect_uri=" + PercentEncode(redirectUri) +
                                           "&response_type=code&scope=" + EncodedScopes(scope) + "&state=" + state);
@@ -118,7 +121,8 @@ void TwitchStreamService::OnDeepLinkActivated(const std::string& url) {
     const auto given = parameters.find("code");
     // Only the answer to our own login: a link without it could link somebody else's account.
     const std::optional<std::string> expected = StoredLoginState();
-    if (!expected || state == parameters.end() || state->second != *expected) return Log::Warning("Ignored a Twitch link");
+    if (!expected || state == parameters.end() || state->second != *expected)
+        return Log::Warning("Ignored a Twitch link");
     if (given == parameters.end() || given->second.empty()) return Log::Warning("Ignored a Twitch link without a code");
     ForgetLoginState();
     code = given->second;
@@ -137,8 +141,8 @@ Task TwitchStreamService::RequestToken(std::string givenCode) {
     HttpRequest request{.method = "POST", .url = identityHost + "/oauth2/token?"};
     request.contentType = "application/x-www-form-urlencoded";
     request.body = "client_id=" + PercentEncode(clientID) + "&client_secret=" + PercentEncode(secret) +
-                   "&code=" + PercentEncode(givenCode) + "&grant_type=authorization_code&redirect_uri=" +
-                   PercentEncode(redirectUri);
+                   "&code=" + PercentEncode(givenCode) +
+                   "&grant_type=authorization_code&redirect_uri=" + PercentEncode(redirectUri);
     HttpResponse response;
     co_await PlatformExchange(std::move(request), response);
     if (!Accepted(response)) co_return Log::Info("Something went wrong");
@@ -151,7 +155,8 @@ Task TwitchStreamService::RequestToken(std::string givenCode) {
 
 Task TwitchStreamService::RequestUser() {
     HttpResponse response;
-    co_await PlatformExchange({.url = baseUrl + "/users", .bearer = token, .headers = AuthorisedHeaders()}, response);
+    HttpRequest request{.url = baseUrl + "/users", .bearer = token, .headers = AuthorisedHeaders()};
+    co_await PlatformExchange(std::move(request), response);
     if (!Accepted(response)) co_return Log::Info("something went wrong");
     const auto users = TryFromJson<TwitchUsers>(response.body, JsonDialect::Plain);
     if (!users || users->data.empty()) co_return;
@@ -165,7 +170,8 @@ Task TwitchStreamService::RequestStreamKey(OnText onSuccess, OnFailure onFailed)
     if (!currentUser) co_return onFailed();
     HttpResponse response;
     const std::string url = baseUrl + "/streams/key?broadcaster_id=" + PercentEncode(currentUser->id);
-    co_await PlatformExchange({.url = url, .bearer = token, .headers = AuthorisedHeaders()}, response);
+    HttpRequest request{.url = url, .bearer = token, .headers = AuthorisedHeaders()};
+    co_await PlatformExchange(std::move(request), response);
     if (!Accepted(response)) {
         Log::Info("something went wrong");
         co_return onFailed();
@@ -185,10 +191,11 @@ void TwitchStreamService::GetRtmpUrl(OnText onSuccess, OnFailure onError) {
 
 Task TwitchStreamService::RequestIngests(OnText onSuccess, OnFailure onError) {
     HttpResponse response;
-    co_await PlatformExchange({.url = ingestHost + "/ingests"}, response);
+    HttpRequest request{.url = ingestHost + "/ingests"};
+    co_await PlatformExchange(std::move(request), response);
     if (response.status != 200) {
         Log::Error("Error retrieving ingest servers for twitch");
-        Log::Error("{}", response.body);
+        Log::Error("{}", response.error);
         co_return onError();
     }
     const auto list = TryFromJson<GetIngestServersResponse>(response.body, JsonDialect::Plain);

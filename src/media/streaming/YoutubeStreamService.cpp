@@ -84,8 +84,8 @@ void YoutubeStreamService::Login() {
     std::vector<std::string> scopes;
     for (const std::string& each : scope) scopes.push_back(PercentEncode(each));
     Service<device::AddressOpener>().Open(authorizationHost + "/o/oauth2/auth?client_id=" + PercentEncode(clientID) +
-                                          "&redirect_uri=" + PercentEncode(redirectUri) + "&scope=" +
-                                          Join(scopes, "+") + "&response_type=" + _responseType);
+                                          "&redirect_uri=" + PercentEncode(redirectUri) +
+                                          "&scope=" + Join(scopes, "+") + "&response_type=" + _responseType);
 }
 
 void YoutubeStreamService::UpdateStreamInformation(const std::string&, const std::string&) {
@@ -100,7 +100,8 @@ void YoutubeStreamService::OnDeepLinkActivated(const std::string& url) {
 Task YoutubeStreamService::Validate(std::string candidate) {
     Log::Info("validating token start");
     HttpResponse response;
-    co_await PlatformExchange({.url = _googleApis + "/tokeninfo?access_token=" + PercentEncode(candidate)}, response);
+    HttpRequest request{.url = _googleApis + "/tokeninfo?access_token=" + PercentEncode(candidate)};
+    co_await PlatformExchange(std::move(request), response);
     if (!Accepted(response)) co_return Log::Info("Something went wrong");
     _googleTokenDescription =
         TryFromJson<GoogleTokenDescription>(response.body, JsonDialect::Plain).value_or(GoogleTokenDescription{});
@@ -182,8 +183,8 @@ void YoutubeStreamService::GoLive() {
 }
 
 Task YoutubeStreamService::Transition(std::string status, double delay, bool partOfGoLive) {
-    const std::string path = "/liveBroadcasts/transition?id=" + PercentEncode(_broadcastResource->id) +
-                             "&broadcastStatus=" + status;
+    const std::string path =
+        "/liveBroadcasts/transition?id=" + PercentEncode(_broadcastResource->id) + "&broadcastStatus=" + status;
     const std::vector<std::string> parts{"snippet", "status"};
     HttpResponse response;
     co_await Post(path, parts, {}, delay, response);
@@ -220,8 +221,8 @@ void YoutubeStreamService::DeleteLiveStream() {
 
 Task YoutubeStreamService::Delete(std::string path, bool broadcast) {
     HttpResponse response;
-    co_await PlatformExchange(
-        {.method = "DELETE", .url = apiBase + path, .bearer = _accessToken, .headers = JsonHeaders()}, response);
+    HttpRequest request{.method = "DELETE", .url = apiBase + path, .bearer = _accessToken, .headers = JsonHeaders()};
+    co_await PlatformExchange(std::move(request), response);
     if (response.status < 200 || response.status > 299) {
         Log::Error("{}", broadcast ? response.body : response.error);
         co_return Log::Error("Failed to delete broadcast");
@@ -229,8 +230,10 @@ Task YoutubeStreamService::Delete(std::string path, bool broadcast) {
     Log::Info("Delete success");
     Log::Info("Broadcast was delete");
     isBound = false;
-    if (broadcast) _broadcastResource.reset();
-    else _liveStreamResource.reset();
+    if (broadcast)
+        _broadcastResource.reset();
+    else
+        _liveStreamResource.reset();
 }
 
 }  // namespace vandoria

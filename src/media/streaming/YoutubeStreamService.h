@@ -7,8 +7,8 @@
 #include "media/streaming/IStreamProvider.h"
 #include "media/streaming/YoutubeRecords.h"
 #include "platform/engine/scene/Component.h"
-#include "platform/online/http/HttpMessages.h"
 #include "platform/engine/time/Task.h"
+#include "platform/online/http/HttpMessages.h"
 
 namespace vandoria {
 
@@ -21,9 +21,22 @@ class YoutubeStreamService : public Component, public IStreamProvider {
 public:
     enum class YoutubeBroadcastPrivacyStatus { private_, public_, unlisted };
     enum class YoutubeBroadcastLifeCycleStatus {
-        lifeCycleStatusUnspecified, created, ready, testing, live, complete, revoked, testStarting, liveStarting
+        lifeCycleStatusUnspecified,
+        created,
+        ready,
+        testing,
+        live,
+        complete,
+        revoked,
+        testStarting,
+        liveStarting
     };
-    enum class YoutubeBroadcastRecordingStatus { liveBroadcastRecordingStatusUnspecified, notRecording, recording, recorded };
+    enum class YoutubeBroadcastRecordingStatus {
+        liveBroadcastRecordingStatusUnspecified,
+        notRecording,
+        recording,
+        recorded
+    };
 
     /// The settings, taken from `StreamingPlatforms` when the component is made.
     std::string clientID;

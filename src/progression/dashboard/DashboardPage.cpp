@@ -5,6 +5,7 @@
 #include "match/appearance/Customizer.h"
 #include "match/connection/MatchStarters.h"
 #include "match/connection/PunManager.h"
+#include "media/coordinator/SoraManagerV2.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
 #include "progression/cards/widgets/CardDisplay.h"
@@ -47,6 +48,7 @@ void DashboardPage::Show() {
     PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
     if (!session.LootBoxes().empty()) Log("Lootboxes on stack!");
     eventBanner->RequestEvents();
+    ShowStreamerCam();
     ShowFeatureButtons();
     displayname->SetText(session.Current ? session.Current->displayName : "");
 
@@ -59,8 +61,22 @@ void DashboardPage::Show() {
     UpdateTeam();
 }
 
+void DashboardPage::ShowStreamerCam() {
+    const Ref<SoraManagerV2> media = SoraManagerV2::IfExists();
+    if (!media || !media->isStreaming) return;
+    Log("is streaming true show streamer cam");
+    media->ShowStreamerCam(true, false);
+}
+
 void DashboardPage::ShowFeatureButtons() {
     const PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+    const bool hasMedia = SoraManagerV2::Exist();
+    for (const auto* buttons : {&streamingButtons, &streamingVipButtons, &playWithFriendsButtons}) {
+        for (const Ref<ButtonExt>& button : *buttons) {
+            Log("stream button is " + button->Name());
+            Offer(*button, hasMedia);
+        }
+    }
     for (const Ref<ButtonExt>& button : shopButtons) {
         Log("shop button is " + button->Name());
         Offer(*button, session.HasShop());
@@ -121,6 +137,13 @@ void DashboardPage::OnQuickMatch() {
 void DashboardPage::OnPlayButton() {
     ShowPage("WaitMatchPage");
     MatchStarters::PlayOpenMatch();
+}
+
+void DashboardPage::StartStreamVip() {
+    const Ref<SoraManagerV2> media = SoraManagerV2::IfExists();
+    if (!media) return;
+    const PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+    media->StartStreamVip("vip-" + (session.Current ? session.Current->displayName : std::string()));
 }
 
 void DashboardPage::OnPlayTutorial() {

@@ -33,6 +33,8 @@ public:
     void OnStartMatch();
 
     void OnLeaderboard();
+    /// Streams the match straight to a channel of the player's own, without a platform.
+    void StartStreamVip();
     /// Steps through the owned teams. The choice is stored when a match starts.
     void SwitchTeam(int verse);
     void OnRetrieved(TexturePtr texture);
@@ -49,6 +51,10 @@ public:
     Ref<Image> flag;
     Ref<Text> teamname;
 
+    /// Shown only where the video chat and the stream exist.
+    std::vector<Ref<ButtonExt>> streamingButtons;
+    std::vector<Ref<ButtonExt>> streamingVipButtons;
+    std::vector<Ref<ButtonExt>> playWithFriendsButtons;
     /// Shown only while the backend has their feature switched on.
     std::vector<Ref<ButtonExt>> shopButtons;
     Ref<ButtonExt> playWithStars;
@@ -74,6 +80,7 @@ public:
 private:
     void OnEnable() override;
     void ShowFeatureButtons();
+    void ShowStreamerCam();
     Task CheckInvites();
 
     void OfferUpgradeHint();

@@ -105,6 +105,11 @@ void AddPlayer(const Dashboard& page) {
     LeadTo(page, profile, "ProfilePage");
     LeadTo(page, row.IconButton("Settings", Icons::kGear), "SettingsPage");
     LeadTo(page, row.IconButton("Filters", Icons::kCamera), "ARFilterPage");
+    const Piece<ButtonExt> stream = row.IconButton("Stream", Icons::kVideo);
+    if (LeadTo(page, stream, "SocialNetworksPage")) page->streamingButtons.push_back(stream);
+    const Piece<ButtonExt> vip = row.IconButton("StreamVip", Icons::kBroadcast, kAlarm);
+    vip.OnClick(page, &DashboardPage::StartStreamVip);
+    page->streamingVipButtons.push_back(vip);
 }
 
 void AddObjective(const Dashboard& page, const Node& road) {
@@ -165,7 +170,10 @@ void AddDock(const Dashboard& page) {
         const std::string_view name = door.name;
         if (name == "Store") page->shopButtons.push_back(tile);
         if (name == "Events") page->playWithStars = tile;
-        if (name == "Friends") AddRequestsBadge(page, tile);
+        if (name == "Friends") {
+            AddRequestsBadge(page, tile);
+            page->playWithFriendsButtons.push_back(tile);
+        }
         if (name == "Team") {
             page->firstUpgradeFTUE = Hint("FirstUpgradeFTUE", "You have enough cards to upgrade a footballer!", tile,
                                           {-56, 56}, Anchor::kBottomLeft);

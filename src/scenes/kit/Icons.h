@@ -44,6 +44,7 @@ inline constexpr char kMuted[] = "\uF026";
 inline constexpr char kPhone[] = "\uF10B";
 inline constexpr char kCamera[] = "\uF030";
 inline constexpr char kVideo[] = "\uF03D";
+inline constexpr char kBroadcast[] = "\uF2CE";
 inline constexpr char kPicture[] = "\uF03E";
 inline constexpr char kMicrophone[] = "\uF130";
 inline constexpr char kMicrophoneOff[] = "\uF131";

@@ -3,6 +3,9 @@
 #include "media/coordinator/SoraManagerV2.h"
 #include "media/coordinator/SoraRelay.h"
 #include "media/stream/SoraStream.h"
+#include "media/streaming/StreamServiceManager.h"
+#include "media/streaming/TwitchStreamService.h"
+#include "media/streaming/YoutubeStreamService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/RendererData.h"
 #include "platform/ui/graphics/Image.h"
@@ -82,6 +85,14 @@ void BuildStream(SceneObject& root, SoraManagerV2& manager) {
     manager.soraStream = stream;
 }
 
+/// With both platforms' providers on its object, which it takes when it is enabled.
+void BuildStreamServices(SceneObject& root) {
+    SceneObject& object = root.AddChild("StreamServiceManager");
+    object.Add<TwitchStreamService>();
+    object.Add<YoutubeStreamService>();
+    object.Add<StreamServiceManager>();
+}
+
 }  // namespace
 
 Template<SoraManagerV2> MediaTemplate() {
@@ -90,6 +101,7 @@ Template<SoraManagerV2> MediaTemplate() {
                 BuildChat(root, manager);
                 BuildStreamLayer(root, manager);
                 BuildStream(root, manager);
+                BuildStreamServices(root);
                 return manager;
             }};
 }

@@ -3,6 +3,7 @@
 #include "scenes/kit/PageBuilder.h"
 #include "scenes/match/MatchScenes.h"
 #include "scenes/media/Filters.h"
+#include "scenes/media/MediaScenes.h"
 #include "scenes/onboarding/Onboarding.h"
 #include "scenes/shell/Overlays.h"
 #include "scenes/shell/Settings.h"
@@ -45,6 +46,7 @@ void BuildMenuScene(SceneObject& scene) {
     BuildTeamRosterPage(pages);
     BuildSoccerInfoPage(pages);
     BuildARFilterPage(pages);
+    BuildStreamSetupPage(pages);
 
     // These two look for the pages above.
     BuildDashboardPage(pages);

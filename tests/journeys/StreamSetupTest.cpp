@@ -1,0 +1,42 @@
+#include "journeys/JourneyTest.h"
+#include "media/setup/SocialNetworksPage.h"
+#include "media/streaming/StreamCallable.h"
+#include "media/streaming/StreamServiceManager.h"
+
+namespace vandoria {
+namespace {
+
+class StreamSetupTest : public JourneyTest {
+protected:
+    static SocialNetworksPage& Page() { return *FindByType<SocialNetworksPage>(); }
+};
+
+TEST_F(StreamSetupTest, ThePageAsksForAPlatformAndATitleBeforeItGoesOn) {
+    LaunchAsVeteran();
+    driver->WaitForPage("DashboardPage");
+    TapInTurn({"Stream"});
+    driver->WaitForPage("SocialNetworksPage");
+    EXPECT_TRUE(driver->ShowsText("Not set up on this device"));
+    Shoot("stream-setup");
+
+    TapInTurn({"ContinueToTitle"});
+    driver->WaitForText("You have to connect at least one streaming platform to proceed!");
+    EXPECT_TRUE(Page().subpages[0]->IsActive());
+
+    // As if a platform had been linked.
+    Page().Callables.front()->isTokenRetrieved = true;
+    TapInTurn({"ContinueToTitle", "ContinueToShare"});
+    driver->WaitForText("You have to insert a description title for your streaming session!");
+    Fill("StreamTitle", "Derby night");
+    EXPECT_EQ(StreamServiceManager::Instance()->description, "Derby night");
+    TapInTurn({"ContinueToShare"});
+    driver->WaitForControl("CopyLink");
+    Shoot("stream-share");
+    TapInTurn({"CopyLink"});
+    driver->WaitForText("Link copied to clipboard!");
+    TapInTurn({"SkipStream"});
+    driver->WaitForPage("DashboardPage");
+}
+
+}  // namespace
+}  // namespace vandoria
