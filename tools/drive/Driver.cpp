@@ -8,6 +8,7 @@
 #include "platform/base/Strings.h"
 #include "platform/device/Window.h"
 #include "platform/device/services/DeepLinks.h"
+#include "platform/engine/graphics/RendererData.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/Renderer.h"
 #include "scenes/shell/SceneList.h"
@@ -52,6 +53,12 @@ std::optional<Vec2> TapPoint(const std::string& name) {
     return std::nullopt;
 }
 
+bool IsCopyingScreen() {
+    const RendererData* const data = FindService<RendererData>();
+    const ScreenCopyPass* const pass = data ? data->ScreenCopy() : nullptr;
+    return pass && pass->isActive;
+}
+
 bool IsTimeToLook() {
     return Time::Frame() % kFramesBetweenLooks == 0;
 }
@@ -88,6 +95,8 @@ void Driver::RunFrame() {
     }
     simulatedTime.Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(seconds)));
     game.RunFrame(seconds);
+    // A live stream sends what the screen shows, so the screen is drawn for as long as one runs.
+    if (IsCopyingScreen()) DrawScreen();
 }
 
 void Driver::Run(double seconds) {
@@ -199,11 +208,15 @@ void Driver::SetFocus(bool focused) {
 }
 
 void Driver::Shoot(const std::string& pngPath) {
+    DrawScreen();
+    render::WritePng(screen->renderer.ReadFrame(), pngPath);
+}
+
+void Driver::DrawScreen() {
     if (!screen) {
         screen.reset(new Screen{device::Window({.width = options.width, .height = options.height, .offscreen = true})});
     }
     screen->renderer.Draw(options.width, options.height);
-    render::WritePng(screen->renderer.ReadFrame(), pngPath);
 }
 
 }  // namespace vandoria

@@ -81,6 +81,8 @@ public:
     const std::vector<std::string>& OpenedAddresses() const { return opener.opened; }
 
 private:
+    /// Into an offscreen window, made on first use.
+    void DrawScreen();
     struct Screen;
 
     void Send(InputEvent event);

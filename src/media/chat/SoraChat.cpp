@@ -7,9 +7,8 @@
 #include "match/connection/PunManager.h"
 #include "media/audio/ForceAudioOutput.h"
 #include "media/audio/VolumeManager.h"
+#include "media/chat/SoraSettings.h"
 #include "media/coordinator/SoraManagerV2.h"
-#include "platform/base/Files.h"
-#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/graphics/Image.h"
@@ -59,7 +58,6 @@ private:
 
 namespace {
 
-constexpr char kSettingsFile[] = ".env.json";
 constexpr char kContainerTag[] = "CAMERA_CONTAINER";
 constexpr int kTileWidth = 640;
 constexpr int kTileHeight = 480;
@@ -76,21 +74,6 @@ Image* Live(const Ref<Image>& tile) {
     Image* const image = tile.Get();
     return image && !image->Object().IsDestroyed() ? image : nullptr;
 }
-
-void DescribeSettings(SoraChat::Settings& settings, JsonCursor& json) {
-    json("signaling_url", settings.signaling_url)("channel_id", settings.channel_id)("signaling_key",
-                                                                                     settings.signaling_key);
-}
-
-struct SettingsRecord {
-    SoraChat::Settings settings;
-    void Describe(JsonCursor& json) { DescribeSettings(settings, json); }
-};
-
-struct MetadataRecord {
-    std::string signaling_key;
-    void Describe(JsonCursor& json) { json("signaling_key", signaling_key); }
-};
 
 std::string PlayerId() {
     const Ref<PlayFabAuthManager> session = PlayFabAuthManager::IfExists();
@@ -171,10 +154,10 @@ void SoraChat::StartSoraChat(const std::string& channelID) {
     std::string url = signalingUrl;
     std::string channel = channelId;
     std::string key = signalingKey;
-    if (url.empty() && channel.empty()) ReadSettingsFile(url, channel, key);
+    if (url.empty() && channel.empty()) ReadSoraSettings(url, channel, key, "SoraChat");
     if (url.empty() || channel.empty()) return;
 
-    const std::string metadata = key.empty() ? std::string() : ToJson(MetadataRecord{key}, JsonDialect::Plain);
+    const std::string metadata = SoraMetadata(key);
     DumpDeviceInfo("video capturer devices", Sora::GetVideoCapturerDevices(), true);
     DumpDeviceInfo("audio recording devices", Sora::GetAudioRecordingDevices(), false);
     DumpDeviceInfo("audio playout devices", Sora::GetAudioPlayoutDevices(), false);
@@ -201,16 +184,6 @@ void SoraChat::StartSoraChat(const std::string& channelID) {
     Log::Info("SoraChat: Sora is Created: signalingUrl={0}, channelId={1}", url, channel);
     Log::Info("setSpeaker delay");
     Resync();
-}
-
-void SoraChat::ReadSettingsFile(std::string& url, std::string& channel, std::string& key) const {
-    const std::optional<std::string> text = ReadFile(kSettingsFile);
-    if (!text) return;
-    const std::optional<SettingsRecord> record = TryFromJson<SettingsRecord>(*text, JsonDialect::Plain);
-    if (!record) return Log::Warning("SoraChat: {} cannot be read", kSettingsFile);
-    url = record->settings.signaling_url;
-    channel = record->settings.channel_id;
-    key = record->settings.signaling_key;
 }
 
 void SoraChat::DumpDeviceInfo(const std::string& name, const std::vector<Sora::DeviceInfo>& devices, bool isVideoList) {

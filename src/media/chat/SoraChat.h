@@ -97,7 +97,6 @@ private:
     void CreatePlaybackSound();
     void ReleasePlaybackSound();
     void DumpDeviceInfo(const std::string& name, const std::vector<Sora::DeviceInfo>& devices, bool isVideoList);
-    void ReadSettingsFile(std::string& url, std::string& channel, std::string& key) const;
 
     void SendPresence();
 

@@ -1,10 +1,9 @@
 #include "media/stream/SoraStream.h"
 
+#include "media/chat/SoraSettings.h"
 #include "media/coordinator/SoraManagerV2.h"
 #include "media/stream/FMODDspCapture.h"
 #include "media/stream/SoundQueue.h"
-#include "platform/base/Files.h"
-#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/RendererData.h"
@@ -16,25 +15,11 @@
 namespace vandoria {
 namespace {
 
-constexpr char kSettingsFile[] = ".env.json";
 constexpr char kBackgroundMusic[] = "Background Music";
 constexpr double kStatsPeriod = 5;
 
 struct StreamInstance {
     Ref<SoraStream> stream;
-};
-
-struct SettingsRecord {
-    SoraStream::Settings settings;
-    void Describe(JsonCursor& json) {
-        json("signaling_url", settings.signaling_url)("channel_id", settings.channel_id)("signaling_key",
-                                                                                         settings.signaling_key);
-    }
-};
-
-struct MetadataRecord {
-    std::string signaling_key;
-    void Describe(JsonCursor& json) { json("signaling_key", signaling_key); }
 };
 
 void Resync() {
@@ -140,14 +125,14 @@ void SoraStream::StartSoraStream(const std::string& chanID, std::function<void(c
     std::string url = signalingUrl;
     std::string channel = channelId;
     std::string key = signalingKey;
-    if (url.empty() && channel.empty()) ReadSettingsFile(url, channel, key);
+    if (url.empty() && channel.empty()) ReadSoraSettings(url, channel, key, "SoraStream");
     if (url.empty() || channel.empty()) return;
 
     InitSora();
     Sora::Config config;
     config.SignalingUrl = url;
     config.ChannelId = channel;
-    config.Metadata = key.empty() ? std::string() : ToJson(MetadataRecord{key}, JsonDialect::Plain);
+    config.Metadata = SoraMetadata(key);
     config.Role = Role();
     config.Multistream = false;
     config.VideoCodec = videoCodec;
@@ -166,16 +151,6 @@ void SoraStream::StartSoraStream(const std::string& chanID, std::function<void(c
     StartMicrophone();
     StartCapture();
     if (onSuccess) onSuccess("yes");
-}
-
-void SoraStream::ReadSettingsFile(std::string& url, std::string& channel, std::string& key) const {
-    const std::optional<std::string> text = ReadFile(kSettingsFile);
-    if (!text) return;
-    const std::optional<SettingsRecord> record = TryFromJson<SettingsRecord>(*text, JsonDialect::Plain);
-    if (!record) return Log::Warning("SoraStream: {} cannot be read", kSettingsFile);
-    url = record->settings.signaling_url;
-    channel = record->settings.channel_id;
-    key = record->settings.signaling_key;
 }
 
 void SoraStream::InitSora() {
@@ -277,6 +252,8 @@ void SoraStream::DisposeSora() {
     if (sora) {
         sora->Dispose();
         sora.reset();
+        // Its track goes with it, and no handler hears of that any more.
+        trackId = 0;
     }
     if (micDevice) {
         micDevice.reset();

@@ -99,7 +99,6 @@ private:
     void StartCapture();
     void MixAndPush();
     void DumpDeviceInfo(const std::string& name, const std::vector<Sora::DeviceInfo>& devices);
-    void ReadSettingsFile(std::string& url, std::string& channel, std::string& key) const;
 
     Task RequestStatsEveryFiveSeconds();
 

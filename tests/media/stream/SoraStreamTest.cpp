@@ -4,6 +4,9 @@
 #include "media/stream/FMODDspCapture.h"
 #include "media/stream/SoundQueue.h"
 #include "platform/render/ScreenCopy.h"
+#include "platform/rtc/Senses.h"
+#include "platform/rtc/capture/Portrait.h"
+#include "support/RealTime.h"
 
 namespace vandoria {
 namespace {
@@ -220,6 +223,22 @@ TEST_F(SoraStreamTest, TheOverlayKeepsItsProportionsInTheBottomLeftCorner) {
     EXPECT_EQ(red(16 + 306, 720 - 17), 0);
     EXPECT_EQ(red(15, 720 - 17), 0);
     EXPECT_EQ(red(16, 720 - 16 - 231), 0);
+}
+
+TEST_F(SoraStreamTest, PublishesToTheForwardingUnitAndLinesUpTheSoundOnItsTrack) {
+    rtc::native::SetConnectStandIn({});
+    stream->signalingUrl = services->Origin() + "/signalling/stream";
+    stream->StartSoraStream("vip-Ann");
+    ASSERT_TRUE(stream->IsPublishing());
+    *Pass().destination = rtc::PaintPortrait(1280, 720, rtc::kRed);
+    stream->GameQueue()->AppendBounded(std::vector<float>(960, 0.5f), SoraStream::MAX_QUEUE_SIZE);
+    ASSERT_TRUE(Eventually([&] {
+        RunFrames(1);
+        return stream->trackId != 0;
+    })) << log.Text();
+    EXPECT_EQ(stream->QueuedGame(), 0u);
+    stream->DisposeSora();
+    EXPECT_EQ(stream->trackId, 0u);
 }
 
 }  // namespace
