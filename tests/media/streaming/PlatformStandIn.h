@@ -71,6 +71,12 @@ public:
         return arrivals[path];
     }
 
+    /// The first ingest server's address, with "{stream_key}" in the place of the key.
+    void SetIngest(std::string urlTemplate) {
+        std::scoped_lock lock(mutex);
+        ingest = std::move(urlTemplate);
+    }
+
     /// The last query value or body that came with the path.
     std::string Last(const std::string& what) {
         std::scoped_lock lock(mutex);
@@ -121,10 +127,11 @@ private:
                 return response.status = 401, void();
             Json(response, std::string(R"({"data":[{"stream_key":")") + kStreamKey + R"("},{"k":"live_second"}]})");
         });
-        On("GET", "/ingests", [](const auto&, auto& response) {
-            Json(response, R"({"ingests":[{"_id":2,"default":false,"priority":0,"url_template":)"
-                           R"("rtmp://127.0.0.1:1935/app/{stream_key}"},{"_id":1,"default":true,"priority":9,)"
-                           R"("url_template":"rtmp://127.0.0.2/app/{stream_key}"}]})");
+        On("GET", "/ingests", [this](const auto&, auto& response) {
+            std::scoped_lock lock(mutex);
+            Json(response, R"({"ingests":[{"_id":2,"default":false,"priority":0,"url_template":")" + ingest +
+                               R"("},{"_id":1,"default":true,"priority":9,)"
+                               R"("url_template":"rtmp://127.0.0.2/app/{stream_key}"}]})");
         });
         On("PATCH", "/helix/channels",
            [](const auto& request, auto& response) { response.status = Bearer(request, kTwitchToken) ? 204 : 401; });
@@ -160,6 +167,7 @@ private:
     httplib::Server server;
     std::thread thread;
     int port = 0;
+    std::string ingest = "rtmp://127.0.0.1:1935/app/{stream_key}";
     std::mutex mutex;
     std::map<std::string, int> arrivals;
     std::map<std::string, int> failures;

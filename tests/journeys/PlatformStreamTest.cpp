@@ -1,0 +1,140 @@
+#include <complex>
+#include <numbers>
+
+#include <netinet/in.h>
+
+#include <fmt/format.h>
+
+#include "journeys/OnlineJourneyTest.h"
+#include "match/connection/MatchStarters.h"
+#include "match/runner/MatchRunner.h"
+#include "media/coordinator/SoraManagerV2.h"
+#include "media/setup/SocialNetworksPage.h"
+#include "media/streaming/PlatformStandIn.h"
+#include "platform/base/Files.h"
+#include "platform/rtc/Senses.h"
+#include "platform/rtc/Tool.h"
+#include "platform/ui/graphics/Image.h"
+
+namespace vandoria {
+namespace {
+
+using rtc::Tool;
+
+int FreePort() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+std::string QueryValue(const std::string& address, const std::string& name) {
+    const size_t start = address.find(name + "=");
+    if (start == std::string::npos) return {};
+    const size_t from = start + name.size() + 1;
+    return address.substr(from, address.find('&', from) - from);
+}
+
+/// Whether the picture is mostly the pitch's green, as a match from the side is.
+bool ShowsAPitch(const std::string& pixels) {
+    size_t green = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const int r = static_cast<uint8_t>(pixels[i]), g = static_cast<uint8_t>(pixels[i + 1]),
+                  b = static_cast<uint8_t>(pixels[i + 2]);
+        if (g > r + 30 && g > b + 20) ++green;
+    }
+    return green > pixels.size() / 4 / 5;
+}
+
+/// How much of the sound's power is not the tone of that pitch.
+double ShareBesides(std::span<const int16_t> values, double hertz) {
+    std::complex<double> sum;
+    double power = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double value = values[i] / 32768.0;
+        sum += std::polar(1.0, -2 * std::numbers::pi * hertz * static_cast<double>(i) / 48000) * value;
+        power += value * value;
+    }
+    const double n = static_cast<double>(values.size());
+    const double amplitude = 2 * std::abs(sum) / n;
+    const double meanPower = power / n;
+    return meanPower > 0 ? (meanPower - amplitude * amplitude / 2) / meanPower : 0;
+}
+
+class PlatformStreamTest : public OnlineJourneyTest {
+protected:
+    PlatformStreamTest() {
+        options.streaming = platforms.Settings();
+        options.media.camera = "portrait";
+        options.media.microphone = "tone:440";
+        platforms.SetIngest(fmt::format("rtmp://127.0.0.1:{}/app/{{stream_key}}", port));
+    }
+
+    SocialNetworksPage& SetupPage() { return *FindByType<SocialNetworksPage>(); }
+
+    /// Reaches the set-up page, and links Twitch by its login page and the link back.
+    void LinkTwitch() {
+        Arrive("Robin", 150);
+        TapInTurn({"Stream"});
+        driver->WaitForPage("SocialNetworksPage");
+        TapInTurn({"ConnectTwitch"});
+        const std::string state = QueryValue(driver->OpenedAddresses().back(), "state");
+        driver->OpenLink(std::string("vandoria://twitch/return?code=") + PlatformStandIn::kCode + "&state=" + state);
+        driver->WaitUntil([&] { return SetupPage().checkboxtwitch->Object().IsActive(); }, "Twitch's mark");
+    }
+
+    /// Plays a match against a bot, and records three seconds of what the receiver gets of it.
+    void PlayWhileRecording() {
+        MatchStarters::PlayHeroPathRound("CityStadium_Game");
+        driver->WaitUntil([] { return MatchRunner::Default() && MatchRunner::VerifiedFrame()->InPlay(); },
+                          "the kick-off");
+        driver->SetAutoplay(true);
+        // The media server tries a target again until it answers.
+        Tool receiver(fmt::format("-listen 1 -i rtmp://127.0.0.1:{}/app/{}", port, PlatformStandIn::kStreamKey),
+                      {"-t", "3", "-c", "copy", video, "-t", "3", "-c", "copy", audio});
+        driver->WaitUntil([&] { return receiver.HasEnded(); }, "the receiver's recording");
+    }
+
+    void CheckRecording() {
+        // A frame well into the recording, when the match is on screen.
+        Tool pictureDecoder("-i", {video, "-vf", "select=gte(n\\,60)", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
+                                   "rgba", frame});
+        Tool soundDecoder("-i", {audio, "-ac", "1", "-ar", "48000", "-f", "s16le", sound});
+        driver->WaitUntil([&] { return pictureDecoder.HasEnded() && soundDecoder.HasEnded(); }, "the decoders");
+
+        const std::string pixels = ReadFile(frame).value_or("");
+        ASSERT_EQ(pixels.size(), 1280u * 720 * 4) << "recorded " << ReadFile(video).value_or("").size() << " bytes";
+        EXPECT_TRUE(ShowsAPitch(pixels));
+
+        const std::string bytes = ReadFile(sound).value_or("");
+        const std::span values(reinterpret_cast<const int16_t*>(bytes.data()), bytes.size() / 2);
+        ASSERT_GT(values.size(), 48000u);
+        // The codec alone leaves far less than this of a pure tone; the rest is the game's sound.
+        EXPECT_GT(ShareBesides(values, 440), 0.02);
+    }
+
+    PlatformStandIn platforms;
+    const int port = FreePort();
+    const std::string video = shared / "video.h264", audio = shared / "audio.aac";
+    const std::string frame = shared / "frame.rgba", sound = shared / "sound.raw";
+};
+
+TEST_F(PlatformStreamTest, TwitchIsLinkedAndTheMatchReachesItsReceiverWithTheGameAndTheMicrophone) {
+    LinkTwitch();
+    TapInTurn({"ContinueToTitle"});
+    Fill("StreamTitle", "Derby night");
+    TapInTurn({"ContinueToShare", "StartStreaming"});
+    driver->WaitForPage("DashboardPage");
+    driver->WaitUntil([] { return SoraManagerV2::Instance()->isStreaming; }, "the stream");
+    PlayWhileRecording();
+    CheckRecording();
+    const std::string written = ReadFile(profile / "vandoria.log").value_or("");
+    EXPECT_FALSE(Contains(written, PlatformStandIn::kStreamKey));
+    EXPECT_FALSE(Contains(written, PlatformStandIn::kTwitchToken));
+}
+
+}  // namespace
+}  // namespace vandoria
