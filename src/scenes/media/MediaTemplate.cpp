@@ -43,6 +43,15 @@ void BuildChat(SceneObject& root, SoraManagerV2& manager) {
     root.AddChild("CameraContainer").tag = "CAMERA_CONTAINER";
 }
 
+/// A tappable icon of the stream's layer; `icon` is its picture, which the manager switches.
+Piece<ButtonExt> IconControl(const Box& row, std::string name, TexturePtr picture, Ref<Image>& icon) {
+    const Piece<ButtonExt> button = row.Tappable(std::move(name)).Size(96, 96);
+    const Piece<Image> image = button.With<Image>();
+    image->texture = std::move(picture);
+    icon = &*image;
+    return button;
+}
+
 /// The stream's layer: the streamer's camera with its button and icons, and the countdown.
 void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     const Box layer = Node(root).Screen("StreamingCanvas", kStreamLayerOrder);
@@ -63,10 +72,15 @@ void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     manager.micoff = Art("media/mic-off");
     manager.earon = Art("media/earpiece");
     manager.earoff = Art("media/speaker");
-    manager.streamButton = icons.Picture(Art("media/record")).Size(96, 96);
-    manager.campreview = icons.Picture(manager.camoff).Size(96, 96);
-    manager.microphone = icons.Picture(SoraManagerV2::isMic() ? manager.micon : manager.micoff).Size(96, 96);
-    manager.earpiece = icons.Picture(SoraManagerV2::isEarpiece() ? manager.earon : manager.earoff).Size(96, 96);
+    const Piece<SoraManagerV2> owner(manager);
+    const Piece<ButtonExt> record = IconControl(icons, "StreamButton", Art("media/record"), manager.streamButton);
+    record.OnClick(owner, &SoraManagerV2::StreamButton);
+    IconControl(icons, "StreamerCamera", manager.camoff, manager.campreview)
+        .OnClick(owner, &SoraManagerV2::SwapStreamUI);
+    IconControl(icons, "StreamMicrophone", SoraManagerV2::isMic() ? manager.micon : manager.micoff, manager.microphone)
+        .OnClick(owner, [](SoraManagerV2& media) { media.SetMic(!SoraManagerV2::isMic()); });
+    IconControl(icons, "StreamEarpiece", SoraManagerV2::isEarpiece() ? manager.earon : manager.earoff, manager.earpiece)
+        .OnClick(owner, [](SoraManagerV2& media) { media.SetEarPiece(!SoraManagerV2::isEarpiece()); });
     manager.rec = kAlarm;
     manager.stop = kWhite;
 
