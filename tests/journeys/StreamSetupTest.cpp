@@ -1,5 +1,7 @@
 #include "journeys/JourneyTest.h"
+#include "media/coordinator/SoraManagerV2.h"
 #include "media/setup/SocialNetworksPage.h"
+#include "media/stream/SoraStream.h"
 #include "media/streaming/StreamCallable.h"
 #include "media/streaming/StreamServiceManager.h"
 
@@ -36,6 +38,20 @@ TEST_F(StreamSetupTest, ThePageAsksForAPlatformAndATitleBeforeItGoesOn) {
     driver->WaitForText("Link copied to clipboard!");
     TapInTurn({"SkipStream"});
     driver->WaitForPage("DashboardPage");
+}
+
+TEST_F(StreamSetupTest, AStreamOfTheirOwnShowsItsLayerUntilItsButtonEndsIt) {
+    LaunchAsVeteran();
+    driver->WaitForPage("DashboardPage");
+    driver->UseRealClock();
+    TapInTurn({"StreamVip"});
+    driver->WaitUntil([] { return SoraManagerV2::Instance()->isStreaming; }, "the stream");
+    driver->WaitForControl("StreamButton");
+    EXPECT_TRUE(SoraManagerV2::Instance()->canvasStreaming->IsActive());
+    Shoot("stream-layer");
+    TapInTurn({"StreamButton"});
+    driver->WaitUntil([] { return !SoraManagerV2::Instance()->isStreaming; }, "the stream's end");
+    EXPECT_FALSE(SoraStream::Instance()->IsPublishing());
 }
 
 }  // namespace

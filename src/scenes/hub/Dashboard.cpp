@@ -105,9 +105,14 @@ void AddPlayer(const Dashboard& page) {
     LeadTo(page, profile, "ProfilePage");
     LeadTo(page, row.IconButton("Settings", Icons::kGear), "SettingsPage");
     LeadTo(page, row.IconButton("Filters", Icons::kCamera), "ARFilterPage");
-    const Piece<ButtonExt> stream = row.IconButton("Stream", Icons::kVideo);
+}
+
+/// Below the event banner: setting up a stream, and going live on the player's own channel.
+void AddStreamButtons(const Dashboard& page) {
+    const Box column = page.Column({.gap = 24}).Named("Streaming").At(Anchor::kTopRight, {-kMargin, -336});
+    const Piece<ButtonExt> stream = column.IconButton("Stream", Icons::kVideo);
     if (LeadTo(page, stream, "SocialNetworksPage")) page->streamingButtons.push_back(stream);
-    const Piece<ButtonExt> vip = row.IconButton("StreamVip", Icons::kBroadcast, kAlarm);
+    const Piece<ButtonExt> vip = column.IconButton("StreamVip", Icons::kBroadcast, kAlarm);
     vip.OnClick(page, &DashboardPage::StartStreamVip);
     page->streamingVipButtons.push_back(vip);
 }
@@ -208,6 +213,7 @@ void BuildDashboardPage(const Node& pages) {
     AddPlayer(page);
     AddTrophyRoad(page);
     AddEventBanner(page);
+    AddStreamButtons(page);
     AddDock(page);
     AddMatchButtons(page);
 }

@@ -3,6 +3,7 @@
 #include "media/coordinator/SoraManagerV2.h"
 #include "media/coordinator/SoraRelay.h"
 #include "media/stream/SoraStream.h"
+#include "media/streaming/StreamCallable.h"
 #include "media/streaming/StreamServiceManager.h"
 #include "media/streaming/TwitchStreamService.h"
 #include "media/streaming/YoutubeStreamService.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/text/Text.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/media/MediaScenes.h"
+#include "shell/widgets/ButtonExt.h"
 
 namespace vandoria {
 
@@ -43,46 +45,67 @@ void BuildChat(SceneObject& root, SoraManagerV2& manager) {
     root.AddChild("CameraContainer").tag = "CAMERA_CONTAINER";
 }
 
-/// A tappable icon of the stream's layer; `icon` is its picture, which the manager switches.
-Piece<ButtonExt> IconControl(const Box& row, std::string name, TexturePtr picture, Ref<Image>& icon) {
-    const Piece<ButtonExt> button = row.Tappable(std::move(name)).Size(96, 96);
-    const Piece<Image> image = button.With<Image>();
-    image->texture = std::move(picture);
-    icon = &*image;
-    return button;
+/// A round control of the stream's layer that shows one of two pictures.
+Piece<Image> AddLayerButton(const Node& row, const char* name, TexturePtr picture, SoraManagerV2& manager,
+                            std::function<void()> pressed) {
+    const Piece<ButtonExt> button = row.Tappable(name).Size(96, 96);
+    button->onClick.Add(&manager, std::move(pressed));
+    // On the button's own object, so that hiding the picture hides the button.
+    const Piece<Image> face = button.With<Image>(std::move(picture));
+    face->keepAspect = true;
+    return face;
 }
 
-/// The stream's layer: the streamer's camera with its button and icons, and the countdown.
+/// Adds a platform as a restream target of the running stream: its connector asks for the platform's address.
+void AddPlatformTarget(const Node& row, const char* name, const char* label, StreamServices service, Colour colour) {
+    const Piece<ButtonExt> button = row.SecondaryButton(name, label, colour).Size(208, 96);
+    const Piece<StreamCallable> connector = button.With<StreamCallable>();
+    connector->serviceType = service;
+    connector->streamType = SoraStreamType::liveApp;
+    button.OnClick(connector, &StreamCallable::GetRtmpUrl);
+}
+
+/// The stream's layer: the streamer's camera with its controls, the platforms to add, and the countdown.
 void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     const Box layer = Node(root).Screen("StreamingCanvas", kStreamLayerOrder);
     manager.canvasStreaming = &layer.Object();
 
-    const Box corner = layer.Column({.gap = 16, .align = Align::Centre}).Size(352, 0).At(Anchor::kBottomLeft, {32, 32});
-    const Piece<Shape> frame = corner.Plate(Panel(kNight, 24)).Size(336, 256);
+    // One compact panel at the left's middle, clear of the stick, the faces and the pages' headers and docks.
+    const Piece<Shape> corner = layer.Plate(Panel(WithAlpha(kNight, 0.85f), 32))
+                                    .Size(464, 0)
+                                    .At(Anchor::kLeft, {24, 0})
+                                    .AsColumn({.padding = 16, .gap = 16, .align = Align::Centre});
+    const Piece<Shape> frame = corner.Plate(Panel(kPanel, 20)).Size(432, 243);
     CameraPreviewManager& preview = root.AddChild("CameraPreview").Add<CameraPreviewManager>();
     const Piece<Image> picture = frame.Picture().Fill(8);
     picture.Object().SetActive(false);
     preview.preview = picture;
     manager.cameraPreviewManager = preview;
 
-    const Box icons = corner.Row({.gap = 16, .justify = Align::Centre}).Height(96);
     manager.camon = Art("media/camera-on");
     manager.camoff = Art("media/camera-off");
     manager.micon = Art("media/mic-on");
     manager.micoff = Art("media/mic-off");
     manager.earon = Art("media/earpiece");
     manager.earoff = Art("media/speaker");
-    const Piece<SoraManagerV2> owner(manager);
-    const Piece<ButtonExt> record = IconControl(icons, "StreamButton", Art("media/record"), manager.streamButton);
-    record.OnClick(owner, &SoraManagerV2::StreamButton);
-    IconControl(icons, "StreamerCamera", manager.camoff, manager.campreview)
-        .OnClick(owner, &SoraManagerV2::SwapStreamUI);
-    IconControl(icons, "StreamMicrophone", SoraManagerV2::isMic() ? manager.micon : manager.micoff, manager.microphone)
-        .OnClick(owner, [](SoraManagerV2& media) { media.SetMic(!SoraManagerV2::isMic()); });
-    IconControl(icons, "StreamEarpiece", SoraManagerV2::isEarpiece() ? manager.earon : manager.earoff, manager.earpiece)
-        .OnClick(owner, [](SoraManagerV2& media) { media.SetEarPiece(!SoraManagerV2::isEarpiece()); });
     manager.rec = kAlarm;
     manager.stop = kWhite;
+    SoraManagerV2* const media = &manager;
+    const Box icons = corner.Row({.gap = 16, .justify = Align::Centre}).Height(96);
+    manager.streamButton =
+        AddLayerButton(icons, "StreamButton", Art("media/record"), manager, [media] { media->StreamButton(); });
+    manager.campreview =
+        AddLayerButton(icons, "StreamerCamera", manager.camoff, manager, [media] { media->SwapStreamUI(); });
+    manager.microphone =
+        AddLayerButton(icons, "StreamMicrophone", SoraManagerV2::isMic() ? manager.micon : manager.micoff, manager,
+                       [media] { media->SetMic(!SoraManagerV2::isMic()); });
+    manager.earpiece =
+        AddLayerButton(icons, "StreamEarpiece", SoraManagerV2::isEarpiece() ? manager.earon : manager.earoff, manager,
+                       [media] { media->SetEarPiece(!SoraManagerV2::isEarpiece()); });
+
+    const Box targets = corner.Row({.gap = 16, .justify = Align::Centre}).Height(96);
+    AddPlatformTarget(targets, "AlsoTwitch", "Twitch", StreamServices::TWITCH, Rgb(0x7B4FE8));
+    AddPlatformTarget(targets, "AlsoYoutube", "YouTube", StreamServices::YOUTUBE, kAlarm);
 
     manager.timertext = layer.Headline("", 220, kAction).Size(800, 300).At(Anchor::kCentre);
     layer.Object().SetActive(false);
