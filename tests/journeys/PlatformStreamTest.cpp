@@ -1,9 +1,8 @@
 #include <complex>
 #include <numbers>
 
-#include <netinet/in.h>
-
 #include <fmt/format.h>
+#include <netinet/in.h>
 
 #include "journeys/OnlineJourneyTest.h"
 #include "match/connection/MatchStarters.h"
@@ -100,8 +99,8 @@ protected:
 
     void CheckRecording() {
         // A frame well into the recording, when the match is on screen.
-        Tool pictureDecoder("-i", {video, "-vf", "select=gte(n\\,60)", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
-                                   "rgba", frame});
+        Tool pictureDecoder(
+            "-i", {video, "-vf", "select=gte(n\\,60)", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgba", frame});
         Tool soundDecoder("-i", {audio, "-ac", "1", "-ar", "48000", "-f", "s16le", sound});
         driver->WaitUntil([&] { return pictureDecoder.HasEnded() && soundDecoder.HasEnded(); }, "the decoders");
 
@@ -134,6 +133,31 @@ TEST_F(PlatformStreamTest, TwitchIsLinkedAndTheMatchReachesItsReceiverWithTheGam
     const std::string written = ReadFile(profile / "vandoria.log").value_or("");
     EXPECT_FALSE(Contains(written, PlatformStandIn::kStreamKey));
     EXPECT_FALSE(Contains(written, PlatformStandIn::kTwitchToken));
+}
+
+// The platform's ingest takes rtmps only, which no receiver of ours on loopback can answer; the media server's tries of
+// it show that the address reached the stream.
+TEST_F(PlatformStreamTest, YoutubeIsLinkedAndAddedToAStreamFromItsLayer) {
+    Arrive("Robin", 150);
+    TapInTurn({"Stream"});
+    driver->WaitForPage("SocialNetworksPage");
+    TapInTurn({"ConnectYoutube"});
+    EXPECT_TRUE(Contains(driver->OpenedAddresses().back(), "/o/oauth2/auth?client_id="));
+    driver->OpenLink(std::string("vandoria://youtube/return#access_token=") + PlatformStandIn::kGoogleToken +
+                     "&token_type=Bearer");
+    driver->WaitUntil([&] { return SetupPage().checkboxYoutube->Object().IsActive(); }, "YouTube's mark");
+    TapInTurn({"ContinueToTitle"});
+    Fill("StreamTitle", "Derby night");
+    TapInTurn({"ContinueToShare", "StartStreaming"});
+    driver->WaitUntil([] { return SoraManagerV2::Instance()->isStreaming; }, "the stream");
+
+    TapInTurn({"AlsoYoutube"});
+    driver->WaitUntil([&] { return platforms.Arrivals("/youtube/v3/liveBroadcasts/bind") > 0; }, "the bind");
+    driver->WaitUntil([&] { return Contains(ReadFile(shared / "server/server.log").value_or(""), "restream"); },
+                      "a restream to the platform");
+    const std::string written = ReadFile(profile / "vandoria.log").value_or("");
+    EXPECT_FALSE(Contains(written, "abcd-efgh"));
+    EXPECT_FALSE(Contains(written, PlatformStandIn::kGoogleToken));
 }
 
 }  // namespace
