@@ -2,7 +2,6 @@
 #include <numbers>
 
 #include <fmt/format.h>
-#include <netinet/in.h>
 
 #include "journeys/OnlineJourneyTest.h"
 #include "match/connection/MatchStarters.h"
@@ -14,21 +13,12 @@
 #include "platform/rtc/Senses.h"
 #include "platform/rtc/Tool.h"
 #include "platform/ui/graphics/Image.h"
+#include "support/FreePort.h"
 
 namespace vandoria {
 namespace {
 
 using rtc::Tool;
-
-int FreePort() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 std::string QueryValue(const std::string& address, const std::string& name) {
     const size_t start = address.find(name + "=");
@@ -153,6 +143,8 @@ TEST_F(PlatformStreamTest, YoutubeIsLinkedAndAddedToAStreamFromItsLayer) {
 
     TapInTurn({"AlsoYoutube"});
     driver->WaitUntil([&] { return platforms.Arrivals("/youtube/v3/liveBroadcasts/bind") > 0; }, "the bind");
+    MatchStarters::PlayHeroPathRound("CityStadium_Game");
+    driver->WaitUntil([] { return MatchRunner::Default() && MatchRunner::VerifiedFrame()->InPlay(); }, "the kick-off");
     driver->WaitUntil([&] { return Contains(ReadFile(shared / "server/server.log").value_or(""), "restream"); },
                       "a restream to the platform");
     const std::string written = ReadFile(profile / "vandoria.log").value_or("");

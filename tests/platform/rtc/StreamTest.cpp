@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 
 #include "platform/base/Files.h"
 #include "platform/rtc/Caller.h"
 #include "platform/rtc/Tool.h"
 #include "platform/rtc/capture/Microphone.h"
 #include "platform/rtc/capture/Portrait.h"
+#include "support/FreePort.h"
 #include "support/LogCapture.h"
 #include "support/RealTime.h"
 #include "support/TestServices.h"
@@ -16,16 +16,6 @@ namespace {
 using Fields = std::map<std::string, std::string>;
 using testing::HasSubstr;
 using testing::Not;
-
-int FreePort() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 class Stream : public testing::Test {
 protected:
