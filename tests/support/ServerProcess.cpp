@@ -39,14 +39,23 @@ int WriteUntilKilled(TestPlayer& player, ServerProcess& server, int writesBefore
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& stateFolder) {
+ServerProcess::ServerProcess(const std::string& stateFolder) : folder(stateFolder) {
+    Start("127.0.0.1:0");
+}
+
+void ServerProcess::Restart() {
+    Kill();
+    Start(origin.substr(origin.rfind('/') + 1));
+}
+
+void ServerProcess::Start(const std::string& listen) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
 
-    const char* arguments[] = {VANDORIA_SERVER, "--data", stateFolder.c_str(), "--listen", "127.0.0.1:0", nullptr};
+    const char* arguments[] = {VANDORIA_SERVER, "--data", folder.c_str(), "--listen", listen.c_str(), nullptr};
     if (posix_spawn(&process, VANDORIA_SERVER, &actions, nullptr, const_cast<char**>(arguments), environ)) process = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);

@@ -16,8 +16,13 @@ public:
 
     const std::string& Origin() const { return origin; }
     void Kill();
+    /// Kills it if it runs, and starts it again on the same folder and port, so that clients find it where it was.
+    void Restart();
 
 private:
+    void Start(const std::string& listen);
+
+    std::string folder;
     pid_t process = 0;
     std::string origin;
 };
