@@ -48,9 +48,12 @@ void PlayMatch(Driver& driver, bool withChat) {
         SoraManagerV2::Instance()->StartChat(PunManager::Instance()->Client->CurrentRoom()->name);
         driver.WaitUntil([] { return SoraChat::Instance()->localCamera() != nullptr; }, "the chat's own picture");
     }
-    driver.WaitUntil([] { return !MatchRunner::Default() || MatchRunner::VerifiedFrame()->CurrentMatchState >=
-                                                               sim::MatchState::EndMatch; },
-                     "the end of the match");
+    driver.WaitUntil(
+        [] {
+            return !MatchRunner::Default() ||
+                   MatchRunner::VerifiedFrame()->CurrentMatchState >= sim::MatchState::EndMatch;
+        },
+        "the end of the match");
     driver.SetAutoplay(false);
     driver.WaitForControl("Exit");
     driver.Tap("Exit");
