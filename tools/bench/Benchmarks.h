@@ -11,6 +11,8 @@ Figures MeasureServer();
 Figures MeasureSimulation();
 Figures MeasureRollback();
 Figures MeasureFrame();
+/// Plays matches one after the other in this process, and tells how its memory and threads grew.
+Figures MeasureSoak(int matches);
 
 /// Plays many matches at once through one server, in real time, and counts those that never waited and lost no input.
 int CountMatchesHeld();

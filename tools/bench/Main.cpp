@@ -1,3 +1,4 @@
+#include <functional>
 #include <iostream>
 #include <map>
 #include <string>
@@ -8,16 +9,19 @@
 
 int main(int argc, char** argv) {
     using namespace vandoria::bench;
-    const std::map<std::string, Figures (*)()> benchmarks = {
+    int matches = 30;
+    const std::map<std::string, std::function<Figures()>> benchmarks = {
         {"server", MeasureServer},
         {"simulation", MeasureSimulation},
         {"rollback", MeasureRollback},
         {"frame", MeasureFrame},
+        {"soak", [&] { return MeasureSoak(matches); }},
     };
 
     CLI::App app("Runs one benchmark and prints its figures as a JSON object.", "vandoria-bench");
     std::string name;
     app.add_option("NAME", name, "The benchmark to run")->required()->check(CLI::IsMember(benchmarks));
+    app.add_option("--matches", matches, "The matches that soak plays one after the other")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     try {
