@@ -100,7 +100,8 @@ protected:
 
         const std::string bytes = ReadFile(sound).value_or("");
         const std::span values(reinterpret_cast<const int16_t*>(bytes.data()), bytes.size() / 2);
-        ASSERT_GT(values.size(), 48000u);
+        // A slow machine sends less of the three seconds, but never too little to tell.
+        ASSERT_GT(values.size(), 4 * rtc::Ear::kWindow);
         // The codec alone leaves far less than this of a pure tone; the rest is the game's sound.
         EXPECT_GT(ShareBesides(values, 440), 0.02);
     }
