@@ -77,7 +77,12 @@ void ForwardingUnit::Run(std::stop_token stop) {
         Guard("the forwarding unit", [&] { Serve(waitForMembers()); });
         std::this_thread::sleep_for(kTick);
     }
-    for (const auto& member : members) member->Depart();
+    // A join may still be on its way while the unit stops.
+    const Members leaving = [&] {
+        const std::scoped_lock lock(mutex);
+        return members;
+    }();
+    for (const auto& member : leaving) member->Depart();
     std::this_thread::sleep_for(kFarewellTime);
 }
 
