@@ -30,6 +30,7 @@ TEST_F(StreamSetupTest, ThePageAsksForAPlatformAndATitleBeforeItGoesOn) {
     TapInTurn({"ContinueToTitle", "ContinueToShare"});
     driver->WaitForText("You have to insert a description title for your streaming session!");
     Fill("StreamTitle", "Derby night");
+    Shoot("stream-title");
     EXPECT_EQ(StreamServiceManager::Instance()->description, "Derby night");
     TapInTurn({"ContinueToShare"});
     driver->WaitForControl("CopyLink");
