@@ -1,6 +1,8 @@
+#include "backend/login/StoredCustomId.h"
 #include "backend/session/PlayFabAuthManager.h"
 #include "journeys/JourneyTest.h"
 #include "match/connection/MatchStarters.h"
+#include "platform/base/Files.h"
 #include "platform/ui/controls/Dropdown.h"
 #include "server/Services.h"
 #include "server/api/Outages.h"
@@ -160,6 +162,10 @@ TEST_F(SignUpTest, AnAccountBringsTheProgressToAnotherDeviceAndSigningOutStartsA
     FillAccount("long enough");
     Go("SignIn", "DashboardPage");
     EXPECT_EQ(Session().Current->playerId, player);
+    // The id that the sign-in brought opens the account on its own, so the log names it nowhere.
+    const std::string written = ReadFile(options.profile + "/vandoria.log").value_or("");
+    EXPECT_NE(written.find("Custom id is \n"), written.npos);
+    EXPECT_EQ(written.find(StoredCustomId::Read().value()), written.npos);
 
     if (driver->CanTap("RefuseAll")) driver->Tap("RefuseAll");
     Go("Profile", "ProfilePage");

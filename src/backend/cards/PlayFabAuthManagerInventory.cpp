@@ -13,18 +13,13 @@ using InventoryReply = online::CheckInventoryAndReturnCloudResponse;
 constexpr double kCollectibleSyncSeconds = 300;
 constexpr char kLootBoxPage[] = "LootBoxPage";
 
-template <class... Args>
-void LogSetup(fmt::format_string<Args...> format, Args&&... args) {
-    Log::Info("[SetupUserInventory]{}", fmt::format(format, std::forward<Args>(args)...));
-}
-
 /// Null for a team whose kits cannot be read, which must not cost the player all the others.
 TeamPtr BuildTeam(const CatalogItem& team, const std::vector<std::string>& memberIds,
                   const std::vector<CatalogItem>& catalog) {
-    LogSetup("[team] Team Name:{}", team.DisplayName);
+    Log::Info("[SetupUserInventory][team] Team Name:{}", team.DisplayName);
     try {
         const auto built = std::make_shared<TeamInfo>(team, memberIds, catalog);
-        LogSetup("adding team {} to selectables ", built->name);
+        Log::Info("[SetupUserInventory]adding team {} to selectables ", built->name);
         return built;
     } catch (const JsonError& error) {
         Log::Error("Item {} not added dued to error: {}", team.DisplayName, error.what());
@@ -97,9 +92,9 @@ void PlayFabAuthManager::RefreshInventory(Callback<> onRefresh, bool requestTeam
 void PlayFabAuthManager::SetupUserInventory(const online::LoginInventoryResponse& inventoryResponse,
                                             const KeyValues& userData) {
     tagStatus = inventoryResponse.tagStatus;
-    LogSetup("Inventory items: {}", inventoryResponse.inventory.size());
+    Log::Info("[SetupUserInventory]Inventory items: {}", inventoryResponse.inventory.size());
     Inventory = inventoryResponse.inventory;
-    LogSetup("Catalog items: {}", inventoryResponse.catalog.size());
+    Log::Info("[SetupUserInventory]Catalog items: {}", inventoryResponse.catalog.size());
     CatalogItems = inventoryResponse.catalog;
     ResetAndReloadAllCards();
     LootBoxes();
@@ -109,13 +104,13 @@ void PlayFabAuthManager::SetupUserInventory(const online::LoginInventoryResponse
     FindOwnedTeams();
     RestoreSelectedTeam(userData);
     GlobalGameManager::Instance()->currentTeamRoster = TeamRoster(inventoryResponse.teamRoster);
-    LogSetup("Team roster succesfully configured!");
+    Log::Info("[SetupUserInventory]Team roster succesfully configured!");
 }
 
 void PlayFabAuthManager::RefreshTeamUserInventory(std::vector<ItemInstance> inventory, Callback<> onEnd) {
-    LogSetup("Inventory items: {}", inventory.size());
+    Log::Info("[SetupUserInventory]Inventory items: {}", inventory.size());
     LootBoxes();
-    LogSetup("Catalog items: {}", CatalogItems.size());
+    Log::Info("[SetupUserInventory]Catalog items: {}", CatalogItems.size());
     Inventory = std::move(inventory);
     FindCatalogTeams();
     FindOwnedTeams();
@@ -123,9 +118,9 @@ void PlayFabAuthManager::RefreshTeamUserInventory(std::vector<ItemInstance> inve
 }
 
 void PlayFabAuthManager::FindCatalogTeams() {
-    LogSetup("Resetting team list");
+    Log::Info("[SetupUserInventory]Resetting team list");
     GlobalGameManager::Instance()->ResetTeams();
-    LogSetup("Assigning team list from catalog");
+    Log::Info("[SetupUserInventory]Assigning team list from catalog");
     Teams.clear();
     for (const CatalogItem& item : CatalogItems) {
         if (item.ItemClass == online::kTeamClass) Teams.push_back(item);
@@ -138,33 +133,33 @@ void PlayFabAuthManager::ListAllTeams() {
     for (const CatalogItem& item : Teams) {
         if (const TeamPtr team = BuildTeam(item, item.bundle.items, CatalogItems)) game.AddTeamToAllTeams(team);
     }
-    LogSetup("sort all teams");
+    Log::Info("[SetupUserInventory]sort all teams");
     game.SortAllTeams();
 }
 
 void PlayFabAuthManager::FindOwnedTeams() {
     GlobalGameManager& game = *GlobalGameManager::Instance();
-    LogSetup("finding owned teams");
+    Log::Info("[SetupUserInventory]finding owned teams");
     for (const ItemInstance& owned : Inventory) {
         const CatalogItem* const item = FindItem(CatalogItems, owned.ItemId);
         if (!item || owned.ItemClass != online::kTeamClass) continue;
         if (const TeamPtr team = BuildTeam(*item, owned.bundleContents, CatalogItems)) game.AddTeamToSelectables(team);
     }
-    LogSetup("sort teams");
+    Log::Info("[SetupUserInventory]sort teams");
     game.SortTeamOwned();
 }
 
 // The login's copy of the choice is out of date as soon as another has been stored.
 void PlayFabAuthManager::RestoreSelectedTeam(const KeyValues& userData) {
-    LogSetup("Check if userteam is already assigned");
+    Log::Info("[SetupUserInventory]Check if userteam is already assigned");
     const auto stored =
         UserData && UserData->UserTeam ? UserData->UserTeam : ReadStoredRecord<UserTeam>(userData, USER_TEAM);
     if (!stored) {
-        LogSetup("[team] set first player team");
+        Log::Info("[SetupUserInventory][team] set first player team");
         return GlobalGameManager::Instance()->TakeFirstTeam();
     }
-    LogSetup("[team] retrieving last team {}", ToPlainJson(*stored));
-    LogSetup("[team] set selected player team");
+    Log::Info("[SetupUserInventory][team] retrieving last team {}", ToPlainJson(*stored));
+    Log::Info("[SetupUserInventory][team] set selected player team");
     GlobalGameManager::Instance()->SetCurrentUserTeamInfo(*stored);
 }
 

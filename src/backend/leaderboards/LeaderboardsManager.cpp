@@ -6,15 +6,6 @@
 #include "shell/loading/ExtSceneManager.h"
 
 namespace vandoria {
-namespace {
-
-void LogChange(std::string_view change, const PlayFabLeaderboardData& leaderboard) {
-    Log::Info("[LeaderboardManager]LEADERBOARD {}: {} with {} players", change, leaderboard.LeaderboardKey,
-              leaderboard.PlayersInformations.size());
-}
-
-}  // namespace
-
 void LeaderboardsManager::OnAwake() {
     isPersistent = true;
     lastLeaderboardCheck = Time::Now();
@@ -37,7 +28,8 @@ void LeaderboardsManager::LoadAndAddLeaderboardFromName(const std::string& name)
 void LeaderboardsManager::AddToCache(const std::shared_ptr<PlayFabLeaderboardData>& leaderboard) {
     if (!leaderboardsFound.emplace(leaderboard->LeaderboardKey, leaderboard).second) return;
     GameEventsManager::Instance()->OnLeaderboardAdded(*leaderboard);
-    LogChange("ADDED", *leaderboard);
+    Log::Info("[LeaderboardManager]LEADERBOARD ADDED: {} with {} players", leaderboard->LeaderboardKey,
+              leaderboard->PlayersInformations.size());
 }
 
 Ref<PlayFabLeaderboardData> LeaderboardsManager::GetLeaderboard(const std::string& name) const {
@@ -54,7 +46,8 @@ void LeaderboardsManager::RefreshSingleLeaderboard(const std::string& name) {
     const Ref<PlayFabLeaderboardData> leaderboard = GetLeaderboard(name);
     if (!leaderboard || !PlayFabAuthManager::IsLoggedIn()) return;
     const auto announce = [leaderboard] {
-        LogChange("REFRESHED", *leaderboard);
+        Log::Info("[LeaderboardManager]LEADERBOARD REFRESHED: {} with {} players", leaderboard->LeaderboardKey,
+                  leaderboard->PlayersInformations.size());
         if (const auto bus = GameEventsManager::IfExists()) bus->OnLeaderboardRefreshed(*leaderboard);
     };
     leaderboard->RefreshData({this, announce});

@@ -6,8 +6,6 @@
 namespace vandoria {
 namespace {
 
-constexpr char kLogTag[] = "<color=yellow>[TexturesCacheManager]</color>";
-
 struct Cache : Owner {
     /// Content keys and web addresses alike.
     std::map<std::string, TexturePtr> textures;
@@ -17,7 +15,7 @@ bool Deliver(const std::string& url, const TextureCallback& onSuccess) {
     const auto& textures = Static<Cache>().textures;
     const auto found = textures.find(url);
     if (found == textures.end()) return false;
-    Log::Info("{} Retrived from cache", kLogTag);
+    Log::Info("<color=yellow>[TexturesCacheManager]</color> Retrived from cache");
     onSuccess(found->second);
     return true;
 }
@@ -25,7 +23,7 @@ bool Deliver(const std::string& url, const TextureCallback& onSuccess) {
 PlayFabAuthManager::DownloadCallback Keeping(const std::string& url, TextureCallback onSuccess, Callback<> onError) {
     return {&Static<Cache>(), [url, onSuccess, onError](bool succeeded, TexturePtr texture) {
                 if (!succeeded) return onError();
-                Log::Info("{} Added to texture cache!", kLogTag);
+                Log::Info("<color=yellow>[TexturesCacheManager]</color> Added to texture cache!");
                 Static<Cache>().textures.emplace(url, texture);
                 onSuccess(texture);
             }};

@@ -137,8 +137,11 @@ void PlayFabAuthManager::ApplyTitleData(const online::CombinedInfo& payload) {
 }
 
 void PlayFabAuthManager::RequestPhotonToken() {
-    const auto issued = [this](const online::RelayToken& token) { customAuth = {CurrentLoginResult->playerId, token}; };
-    Backend().GetRelayToken({this, issued}, Reporting());
+    Backend().GetRelayToken({this, &PlayFabAuthManager::AuthenticateWithPhoton}, Reporting());
+}
+
+void PlayFabAuthManager::AuthenticateWithPhoton(const online::RelayToken& token) {
+    if (CurrentLoginResult) customAuth = {CurrentLoginResult->playerId, token};
 }
 
 void PlayFabAuthManager::SignOut(Callback<> onSuccess, ErrorCallback onFail, bool resetplayerpref) {

@@ -258,6 +258,7 @@ private:
     void FirstLoginFailed(const BackendError& error);
     void FirstLoginFailed();
     void SetupAfterLogin(const LoginResult& result, Callback<> onComplete);
+    void AuthenticateWithPhoton(const online::RelayToken& token);
     void LoadUserData();
     void ApplyTitleData(const online::CombinedInfo& payload);
     void SendOnboardingRecord(const online::OnboardingRecord& record, Callback<> onSuccess, Callback<> onError);

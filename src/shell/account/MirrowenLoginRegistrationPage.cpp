@@ -87,7 +87,8 @@ void MirrowenLoginRegistrationPage::OnRegister() {
     Log::Info("start register at {}", Time::Now());
     const auto registered = [this] {
         Log::Info("end success register at {}", Time::Now());
-        OnLinked();
+        Log::Info("First login with client app!");
+        OnRegisterSuccess();
     };
     PlayFabAuthManager::Instance()->RegisterWithSupabase(email, password, {this, registered},
                                                          {this, &MirrowenLoginRegistrationPage::OnRegisterError});
@@ -109,12 +110,19 @@ void MirrowenLoginRegistrationPage::OnSignin() {
                                                       {this, &MirrowenLoginRegistrationPage::OnSigninError});
 }
 
+// The ids themselves stay out of the log: either of them opens an account.
 void MirrowenLoginRegistrationPage::OnCustomId(const std::string& customId) {
+    Log::Info("Custom id retrieved is ");
     Log::Info("Start end success at {}", Time::Now());
-    if (Trim(customId).empty()) return OnLinked();
+    Log::Info("old Custom id retrieved is ");
+    if (Trim(customId).empty()) {
+        Log::Info("First login with client app!");
+        return OnSigninSuccess();
+    }
 
     Log::Info("linking Custom ID");
     StoredCustomId::Write(customId);
+    Log::Info("Custom id is ");
     PlayFabAuthManager::Instance()->UnlinkDeviceIDS({this, &MirrowenLoginRegistrationPage::LoadGame}, {});
 }
 
@@ -124,8 +132,15 @@ void MirrowenLoginRegistrationPage::OnSigninError(const std::string& message) {
     Log::Info("Start end fail at {}", Time::Now());
 }
 
-void MirrowenLoginRegistrationPage::OnLinked() {
-    Log::Info("First login with client app!");
+void MirrowenLoginRegistrationPage::OnRegisterSuccess() {
+    MarkLinked();
+}
+
+void MirrowenLoginRegistrationPage::OnSigninSuccess() {
+    MarkLinked();
+}
+
+void MirrowenLoginRegistrationPage::MarkLinked() {
     PlayFabAuthManager::Instance()->CurrentLoginResult->payload.readOnlyData[UserDataKeys::EMAIL_LINKED] = "true";
     ShowPage(targetpage);
 }

@@ -29,6 +29,9 @@ public:
     /// Signing in to another game account ends the session and starts over with that one.
     void OnSignin();
     void OnSendResetLink();
+    /// These two mark the account as linked for this session, and go on to `targetpage`.
+    void OnRegisterSuccess();
+    void OnSigninSuccess();
 
     Ref<TextEntry> rmail, lmail, fmail, rpassword, lpassword;
     Ref<Graphic> rmailfieldimg, lmailfieldimg, fmailfieldimg, rpwdfieldimg, lpwdfieldimg;
@@ -42,7 +45,7 @@ private:
     void OnRegisterError(const std::string& message);
     void OnCustomId(const std::string& customId);
     void OnSigninError(const std::string& message);
-    void OnLinked();
+    void MarkLinked();
     void OnResetLinkSent();
     void ShowResetStatus(bool good, const std::string& status);
     void LoadGame();

@@ -62,14 +62,18 @@ void PagesManager::ShowPreviousPage() {
 }
 
 bool PagesManager::MaySwitch(const std::string& pageName, const Pages& leaving, const Pages& coming) const {
-    const auto refuse = [&](std::string_view reason) {
-        Log::Error("[PageManager] can't show {} because {}", pageName, reason);
+    if (coming.empty()) {
+        Log::Error("[PageManager] can't show {} because this scene has no such page", pageName);
         return false;
-    };
-    if (coming.empty()) return refuse("this scene has no such page");
-    if (!std::ranges::all_of(coming, &Page::CanBeShown)) return refuse("the page's method CanBeShown returned false");
+    }
+    if (!std::ranges::all_of(coming, &Page::CanBeShown)) {
+        Log::Error("[PageManager] can't show {} because the page's method CanBeShown returned false", pageName);
+        return false;
+    }
     if (!std::ranges::all_of(leaving, &Page::CanBeHidden)) {
-        return refuse("the previous page's method CanBeHidden returned false");
+        Log::Error("[PageManager] can't show {} because the previous page's method CanBeHidden returned false",
+                   pageName);
+        return false;
     }
     return true;
 }
