@@ -1,6 +1,7 @@
 #include "backend/rest/AwsNetworkRequestManager.h"
 
 #include "backend/session/PlayFabAuthManager.h"
+#include "media/streaming/StreamServiceManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/online/backend/BackendClient.h"
@@ -55,10 +56,11 @@ void AwsNetworkRequestManager::Contacts(std::string payload, Success onSuccess, 
 void AwsNetworkRequestManager::AntMedia_CreateStreamSource(SoraStreamType streamType, const std::string& desc,
                                                            Success onSuccess, Failure onError) {
     const AccountInfo& player = PlayFabAuthManager::Instance()->Current.value();
+    const Ref<StreamServiceManager> streams = StreamServiceManager::IfExists();
     const Body body{{{"name", player.displayName + "-" + player.playerId},
                      {"type", "liveStream"},
                      {"description", desc},
-                     {"gameName", kDefaultGameName},
+                     {"gameName", streams ? streams->gameName : kDefaultGameName},
                      {"streamType", NameOf(streamType)}}};
     Run(PostRequest("/stream/create", ToJson(body), onSuccess, onError));
 }

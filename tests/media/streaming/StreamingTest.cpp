@@ -55,11 +55,13 @@ protected:
     int failures = 0;
 };
 
-TEST_F(StreamingTest, OneSourceIsMadeForTwoRequestsAndAStopDeletesIt) {
+TEST_F(StreamingTest, OneSourceIsMadeForTwoRequestsUnderTheGameNameAndAStopDeletesIt) {
+    manager->gameName = "Five a side";
     manager->CreateStreamSource(SoraStreamType::liveApp);
     manager->CreateStreamSource(SoraStreamType::liveApp);
     ASSERT_TRUE(RunUntil([&] { return manager->activeStreams.contains(SoraStreamType::liveApp); }));
     EXPECT_EQ(Outages().Arrivals("/stream/create"), 1);
+    EXPECT_EQ(manager->activeStreams.at(SoraStreamType::liveApp).category, "Five a side");
     manager->CreateStreamSource(SoraStreamType::liveApp);
     Idle();
     EXPECT_EQ(Outages().Arrivals("/stream/create"), 1);
