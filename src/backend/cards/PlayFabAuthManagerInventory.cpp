@@ -1,7 +1,6 @@
 #include "backend/session/SessionScripts.h"
 #include "platform/base/IndentedJson.h"
 #include "platform/base/Log.h"
-#include "platform/engine/time/Completion.h"
 #include "shell/pages/PagesManager.h"
 #include "shell/state/GlobalGameManager.h"
 
@@ -10,7 +9,6 @@ namespace {
 
 using InventoryReply = online::CheckInventoryAndReturnCloudResponse;
 
-constexpr double kCollectibleSyncSeconds = 300;
 constexpr char kLootBoxPage[] = "LootBoxPage";
 
 /// Null for a team whose kits cannot be read, which must not cost the player all the others.
@@ -175,29 +173,6 @@ void PlayFabAuthManager::UpdatePlayerTeamRoster(const TeamRoster::Instances& car
     RunCommand("updateTeam", ToJson(argument), {this, stored}, ReportingThen(IgnoringReason(OnError)));
 }
 
-void PlayFabAuthManager::ResetAndReloadAllCards() {
-    allCards.clear();
-    inventoryCards = AddCards(CatalogItems, online::kCardClass);
-    NFTCards = AddCards(NFTCatalogItems, online::kCollectibleClass);
-    for (const CardPtr& footballer : inventoryCards) {
-        for (const CardPtr& collectible : NFTCards) {
-            if (IsSkinOf(*collectible, *footballer)) footballer->skins.push_back(collectible);
-        }
-    }
-}
-
-Cards PlayFabAuthManager::AddCards(const std::vector<CatalogItem>& catalog, std::string_view itemClass) {
-    Cards owned;
-    for (const CatalogItem& item : catalog) {
-        if (item.ItemClass != itemClass) continue;
-        const auto card = std::make_shared<CardInfo>(item, itemClass == online::kCollectibleClass);
-        card->itemInstance = CopyOf(FindItem(Inventory, item.ItemId));
-        allCards.push_back(card);
-        if (card->itemInstance && !FindCard(owned, item.ItemId)) owned.push_back(card);
-    }
-    return owned;
-}
-
 LootBoxCounts PlayFabAuthManager::LootBoxes() {
     LootBoxCounts counts{};
     int last = 0;
@@ -210,49 +185,6 @@ LootBoxCounts PlayFabAuthManager::LootBoxes() {
     Log::Info("Found lootboxes: {0} bronze, {1} silver, {2} gold, {3} black", counts[0], counts[1], counts[2],
               counts[3]);
     return counts;
-}
-
-void PlayFabAuthManager::GetNFTCatalog() {
-    Run(FetchCatalogsInOnArray(UsedNFTCatalog, {}));
-}
-
-Task PlayFabAuthManager::FetchCatalogsInOnArray(std::vector<std::string> catalogIDs, Callback<> onSuccess) {
-    bool lastSucceeded = false;
-    const auto arrived = [this, &lastSucceeded](const online::CatalogResult& catalog) {
-        for (const CatalogItem& item : catalog.items) {
-            if (!FindItem(NFTCatalogItems, item.ItemId)) NFTCatalogItems.push_back(item);
-        }
-        lastSucceeded = true;
-        Log::Info("NFTCatalog retrieved!");
-    };
-    const auto failed = [&lastSucceeded](const BackendError& error) {
-        lastSucceeded = false;
-        Log::Error("Error on nft catalog retrieve! {}", error.message);
-    };
-    for (const std::string& version : catalogIDs) {
-        Completion read;
-        Backend().GetCatalog(version, read.After<const online::CatalogResult&>(arrived),
-                             read.After<const BackendError&>(failed));
-        co_await read.Wait();
-    }
-    ResetAndReloadAllCards();
-    if (lastSucceeded) onSuccess();
-}
-
-void PlayFabAuthManager::SyncPlayerNftsClient(Callback<> onSuccess, TextCallback onError) {
-    RunFunction("SyncPlayerNftsClient", online::Empty{}, IgnoringReply(onSuccess), onError);
-}
-
-Task PlayFabAuthManager::CheckNFTS() {
-    const auto synchronised = [this] {
-        Log::Info("Retrieve skins");
-        RefreshUserInventory();
-    };
-    const auto failed = [](const std::string& message) { Log::Info("Not Retrieve skins {}", message); };
-    for (;;) {
-        SyncPlayerNftsClient({this, synchronised}, {this, failed});
-        co_await Seconds(kCollectibleSyncSeconds);
-    }
 }
 
 }  // namespace vandoria
