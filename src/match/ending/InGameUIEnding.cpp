@@ -12,6 +12,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/effects/ParticleEffect.h"
 #include "platform/engine/scene/Scenes.h"
+#include "platform/engine/time/Tween.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/sound/SoundEmitter.h"
 #include "shell/state/GlobalGameManager.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr float kWhistleSeconds = 1;
 constexpr float kCelebrationSeconds = 2;
 constexpr float kPanelSeconds = 3;
+/// Between one footballer's celebration and the next one's on the result screen.
+constexpr float kCelebrationWave = 0.3f;
 
 const std::vector<int>& RewardsFor(Outcome outcome) {
     const EndPoints& table = GlobalGameManager::Instance()->endpoints;
@@ -84,9 +87,15 @@ void InGameUI::ShowResult() {
     endPanel->Show(outcome, localGoals, remoteGoals, RewardsFor(outcome));
     const Ref<PunManager> room = PunManager::IfExists();
     if (isBot && room && room->CurrentBotData) ShowBotAvatar(*room->CurrentBotData);
-    for (const Ref<Customizer>& figure : localPlayersEnd) {
+    // The squad goes one after the other, as a wave, so that its flips and slumps never fall on the same frame.
+    const std::string trigger = outcome == Outcome::Victory ? "victory" : "defeatAndDraw";
+    for (size_t place = 0; place < localPlayersEnd.size(); ++place) {
+        const Ref<Customizer>& figure = localPlayersEnd[place];
         Animator* const animator = figure ? figure->Object().GetInChildren<Animator>() : nullptr;
-        if (animator) animator->SetTrigger(outcome == Outcome::Victory ? "victory" : "defeatAndDraw");
+        if (!animator) continue;
+        Tween(
+            *animator, 0, [](float) {}, [animator, trigger] { animator->SetTrigger(trigger); })
+            .SetDelay(kCelebrationWave * static_cast<float>(place));
     }
 }
 

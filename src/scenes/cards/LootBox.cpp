@@ -28,9 +28,12 @@ public:
 
 private:
     static constexpr float kCardsAcross = 6.6f;
+    /// A short recap grows up to this, so that three cards do not stand small in an empty screen.
+    static constexpr float kMostGrowth = 1.6f;
 
     void LateUpdate() override {
-        Object().localScale = Vec3(kCardsAcross / std::max(kCardsAcross, static_cast<float>(row->Children().size())));
+        const float cards = std::max(1.0f, static_cast<float>(row->Children().size()));
+        Object().localScale = Vec3(std::min(kMostGrowth, kCardsAcross / cards));
     }
 
     Ref<SceneObject> row;
