@@ -141,6 +141,7 @@ private:
 
     void OnDisconnected(online::DisconnectCause cause);
     void OnPlayerLeftRoom(const online::RoomPlayer& player);
+    void OnOpponentLeft();
     void OnAppPauseStateChanged(bool isInPause);
     void CheckUnpause();
     void StartRejoining();

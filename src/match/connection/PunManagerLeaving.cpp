@@ -92,7 +92,17 @@ Task PunManager::Rejoin() {
     Disconnect();
 }
 
-void PunManager::OnPlayerLeftRoom(const online::RoomPlayer&) {
+// Whatever goes wrong here stays here: the relay client is in the middle of its servicing.
+void PunManager::OnPlayerLeftRoom(const online::RoomPlayer& player) {
+    try {
+        if (Client && Client->IsLocal(player)) return;
+        OnOpponentLeft();
+    } catch (const std::exception& error) {
+        Log::Error("Something went wrong on player left room {}", error.what());
+    }
+}
+
+void PunManager::OnOpponentLeft() {
     if (awaitingOpponent) return Disconnect();
     if (InStadium()) {
         if (!BothWantRematch()) rematchSet(false);
@@ -103,7 +113,11 @@ void PunManager::OnPlayerLeftRoom(const online::RoomPlayer&) {
 }
 
 void PunManager::OnAppPauseStateChanged(bool isInPause) {
-    Log::Info("[pause]application {} at time {}", isInPause || !InStadium() ? "paused" : "unpaused", Time::Now());
+    if (isInPause || !InStadium()) {
+        Log::Info("[pause]application paused at time {}", Time::Now());
+    } else {
+        Log::Info("[pause]application unpaused at time {}", Time::Now());
+    }
     if (!InStadium()) unfocustime = -1;
     CheckUnpause();
 }
@@ -123,7 +137,8 @@ void PunManager::CheckUnpause() {
     } else if (absence <= kLongestAbsence) {
         Log::Info("[pause]should reconnect if disconnected");
         StartRejoining();
-    } else if (Log::Info("[pause]should disconnect"); !ContainsIgnoringCase(ActiveScene(), "tutorial")) {
+    } else if (Log::Info("[pause]should disconnect");
+               !ContainsIgnoringCase(ActiveScene(), "tutorial") && !ContainsIgnoringCase(ActiveScene(), "splash")) {
         Log::Info("[pause]disconnect immediate");
         ClearRematchValue();
         Disconnect();

@@ -20,6 +20,13 @@ TeamPtr TeamFromCatalogue(const std::string& itemID) {
     const CatalogItem* const item = FindItem(catalogue, itemID);
     if (!item || item->ItemClass != "TeamInfo") return nullptr;
     Log::Info("[team] opponent Team Name:{}\nTeam data:{}", item->DisplayName, item->CustomData);
+    for (const std::string& memberId : item->bundle.items) {
+        Log::Info("[team] Team Member Inventory ID:{}", memberId);
+        if (const CatalogItem* const member = FindItem(catalogue, memberId)) {
+            Log::Info("[team member] player name {}", member->DisplayName);
+            Log::Info("[team member] custom escaped {}", member->CustomData);
+        }
+    }
     return std::make_shared<TeamInfo>(*item, item->bundle.items, catalogue);
 }
 
@@ -62,19 +69,19 @@ void PunManager::Announce(const online::RoomPlayer& player) {
 }
 
 void PunManager::OnPlayerPropertiesUpdate(const online::RoomPlayer& player, const online::Properties& changed) {
-    const auto log = [&](std::string_view who, const std::string& key) {
-        if (changed.Contains(key)) Log::Info("{} has squad id {}", who, TextOf(changed, key));
+    const auto log = [&](std::string_view text, const std::string& key) {
+        if (changed.Contains(key)) Log::Info("{}{}", text, TextOf(changed, key));
     };
     if (Client->IsLocal(player)) {
-        log("Local", PlayerKeys::kTeamIndex);
-        log("bot", std::string(PlayerKeys::kBotPrefix) + PlayerKeys::kTeamIndex);
+        log("Local has squad id ", PlayerKeys::kTeamIndex);
+        log("bot has squad id ", std::string(PlayerKeys::kBotPrefix) + PlayerKeys::kTeamIndex);
     } else {
         if (const online::PropertyValue* wish = changed.Find(PlayerKeys::kRematch)) {
             Log::Info("Remote want rematch ={}", online::ToText(*wish));
             rematchSet(EqualsIgnoringCase(online::ToText(*wish), "true"));
         }
         if (changed.Contains(PlayerKeys::kSquad) || changed.Contains(PlayerKeys::kStreaming)) Announce(player);
-        log("Remote", PlayerKeys::kTeamIndex);
+        log("Remote has squad id ", PlayerKeys::kTeamIndex);
     }
     if (changed.Contains(PlayerKeys::kRematchRoom)) OnRematchRoomAnnounced(TextOf(changed, PlayerKeys::kRematchRoom));
 }
@@ -84,7 +91,9 @@ SoccerInformations PunManager::GetSoccerInformation(sim::PlayerType playerType, 
     SendCustomEvent(isLocal ? "LOCAL_PLAYER_UPDATE_STATS_AND_GFX"
                     : isBot ? "BOT_PLAYER_UPDATE_STATS_AND_GFX"
                             : "REMOTE_PLAYER_UPDATE_STATS_AND_GFX");
-    Log::Info("{} Player update stats and gfx", isLocal ? "local" : isBot ? "bot" : "remote");
+    Log::Info("{}", isLocal ? "local Player update stats and gfx"
+                    : isBot ? "bot Player update stats and gfx"
+                            : "remote Player update stats and gfx");
     if (!InRoom()) return {};
 
     const online::RoomPlayer& source = isLocal || isBot ? *Client->LocalPlayer() : *Client->OtherPlayer();

@@ -44,7 +44,7 @@ void PunManager::OnRematchRoomAnnounced(const std::string& name) {
     Log::Info("master client received match ready from remote");
 
     const bool isMaster = Client->IsMasterClient();
-    Log::Info("{} init rematch callback set", isMaster ? "Master" : "client");
+    Log::Info("{}", isMaster ? "Master init rematch callback set" : "client init rematch callback set");
     onConnecteToMaster.RemoveAll(this);
     onConnecteToMaster.Add(this, isMaster ? &PunManager::OnRematchReinit : &PunManager::OnRematchReInitClient);
 }

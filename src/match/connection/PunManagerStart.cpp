@@ -74,7 +74,8 @@ void PunManager::SendEndMatchStatistics(int localScore, int remoteScore) {
     if (isTutorial || !InRoom() || !Client->IsMasterClient()) return;
     Log::Info("[battlelog] player in room {}", PlayersInRoom());
     const bool againstHuman = PlayersInRoom() >= 2;
-    Log::Info("[battlelog] {} match end message", againstHuman ? "multiplayer" : "single player");
+    Log::Info("{}", againstHuman ? "[battlelog] multiplayer match end message"
+                                 : "[battlelog] single player match end message");
     PlayFabAuthManager::Instance()->SendBattleLogFinish(
         currentBattleID, localScore, remoteScore, PublishedAsStreaming(), !israndommatch, leveltoload,
         kLocalImpressions, againstHuman ? remoteplayfabID : "", againstHuman && opponentIsStreaming,

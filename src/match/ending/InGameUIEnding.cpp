@@ -14,6 +14,7 @@
 #include "platform/engine/scene/Scenes.h"
 #include "platform/engine/time/Tween.h"
 #include "shell/core/GameEventsManager.h"
+#include "shell/pages/PagesManager.h"
 #include "shell/sound/SoundEmitter.h"
 #include "shell/state/GlobalGameManager.h"
 
@@ -135,11 +136,23 @@ void InGameUI::DisconnectPressed() {
     StopAllTasks();
     MatchRunner::ShutdownAll();
     Log::Info("quantum shutdown");
-    PunManager& room = *PunManager::Instance();
-    room.ClearRematchValue();
+    const Ref<PunManager> room = PunManager::IfExists();
+    if (!room) {
+        Log::Info("pun doesn't exist!");
+        return LeaveWithoutRoom();
+    }
+    room->ClearRematchValue();
+    if (room->Client) Log::Info("Client is not null");
     Log::Info("{}",
-              room.Client && room.Client->IsConnected() ? "Client is still connected" : "Client is not connected");
-    room.Disconnect();
+              room->Client && room->Client->IsConnected() ? "Client is still connected" : "Client is not connected");
+    room->Disconnect();
+}
+
+// What the match manager's disconnection would do, for a match that was started without one.
+void InGameUI::LeaveWithoutRoom() {
+    const bool graduated = PlayFabAuthManager::Exist() && PlayFabAuthManager::Instance()->level > 0;
+    if (!graduated) GameEventsManager::Instance()->OnTrainingBattlePage();
+    PagesManager::Instance()->ShowPagesWithName(graduated ? "DashboardPage" : "StartPage", "MenuEnterMatch");
 }
 
 void InGameUI::SendInfoPlayer(const SoccerInformations& info, bool isLocal) {

@@ -44,7 +44,7 @@ std::string LastNameOn(const std::optional<CatalogItem>& card) {
 
 float PowerOf(const sim::Footballer& player, const sim::RuntimeConfig& config) {
     if (player.isPassing) return player.currentPassStats.pitch.ToFloat() / kFullPassPitch;
-    return player.currentShootStats.power.ToFloat() / config.maxStat.ToFloat();
+    return (player.currentShootStats.power / config.maxStat).ToFloat();
 }
 
 }  // namespace

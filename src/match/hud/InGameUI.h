@@ -84,6 +84,7 @@ private:
     void GrantRewards();
     void CountResult();
     void ShowResult();
+    void LeaveWithoutRoom();
 
     sim::PlayerRef localteam;
     sim::PlayerRef remoteteam;
