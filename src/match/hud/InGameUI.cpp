@@ -9,6 +9,7 @@
 #include "match/hud/StartMatchPanel.h"
 #include "match/runner/MatchEvents.h"
 #include "match/runner/MatchRunner.h"
+#include "match/stadium/SuperTrigger.h"
 #include "media/chat/VideoChatChannel.h"
 #include "platform/base/Log.h"
 #include "platform/engine/effects/ParticleEffect.h"
@@ -25,6 +26,7 @@ namespace vandoria {
 namespace {
 
 constexpr float kControlsFadeTime = 0.5f;
+constexpr float kSuperShotFadeTime = 0.15f;
 constexpr int kGoalVibrationMilliseconds = 333;
 
 void Label(const InGameUI::ActionLabel& button, const char* action, const char* art) {
@@ -50,10 +52,12 @@ void InGameUI::OnEnable() {
 
 void InGameUI::OnFirstFrame() {
     ShowActions(false);
+    if (SuperTrigger* const trigger = FindByType<SuperTrigger>(Inactive::Include)) superShot = *trigger;
     GameEventsManager::Instance()->OnGameStarted();
 }
 
 void InGameUI::Update() {
+    HideControlsDuringSuperShot();
     const sim::Frame* const frame = MatchRunner::VerifiedFrame();
     if (!frame || !init) return;
 
@@ -69,6 +73,15 @@ void InGameUI::Update() {
 void InGameUI::ShowActions(bool hasBall) {
     Label(shootbuttontext, hasBall ? "SHOOT" : "SWITCH", hasBall ? "controls/shoot" : "controls/switch");
     Label(passbuttontext, hasBall ? "PASS" : "SLIDE", hasBall ? "controls/pass" : "controls/slide");
+}
+
+// The close-up is the player's reward: nothing of the pitch's controls stands in front of it. They go on working.
+void InGameUI::HideControlsDuringSuperShot() {
+    const bool showing = superShot && superShot->IsShowing();
+    if (showing == hiddenForSuperShot || exiting) return;
+    hiddenForSuperShot = showing;
+    if (showing) alphaBeforeSuperShot = controls->alpha;
+    Fade(*controls, showing ? 0 : alphaBeforeSuperShot, kSuperShotFadeTime);
 }
 
 void InGameUI::OnStartMatch(const sim::EventStartMatch&) {

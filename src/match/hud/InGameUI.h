@@ -18,6 +18,7 @@ class ResultPanel;
 class Scoreboard;
 class SoundEmitter;
 class StartMatchPanel;
+class SuperTrigger;
 class Text;
 class VideoChatChannel;
 struct BotData;
@@ -75,6 +76,7 @@ private:
     void NameSides(const sim::Frame& frame);
     void TakeSide();
     void ShowActions(bool hasBall);
+    void HideControlsDuringSuperShot();
     void ShowBotAvatar(const BotData& bot) const;
 
     void BeginExit();
@@ -94,6 +96,10 @@ private:
     /// A tick, perhaps only a predicted one, has said that the match is over.
     bool endReported = false;
     bool exiting = false;
+    /// The controls are faded out for a super shot's cut-scene.
+    bool hiddenForSuperShot = false;
+    float alphaBeforeSuperShot = 1;
+    Ref<SuperTrigger> superShot;
     int localGoals = 0;
     int remoteGoals = 0;
 };

@@ -19,6 +19,8 @@ public:
     void PlayObjectEffects(int effectID);
     void StopObjectEffects(int effectID);
     void SuperEnd() { cam->Object().SetActive(false); }
+    /// The cut-scene is on screen.
+    bool IsShowing() const { return cam && cam->Object().IsActive(); }
 
     /// Set it to play scene `TypeAnim` from the next update.
     bool startAnim = false;
