@@ -10,6 +10,7 @@
 #include "match/runner/MatchEvents.h"
 #include "match/runner/MatchRunner.h"
 #include "match/stadium/SuperTrigger.h"
+#include "match/tutorial/TutorialManager.h"
 #include "media/chat/VideoChatChannel.h"
 #include "platform/base/Log.h"
 #include "platform/engine/effects/ParticleEffect.h"
@@ -80,6 +81,7 @@ void InGameUI::HideControlsDuringSuperShot() {
     const bool showing = superShot && superShot->IsShowing();
     if (showing == hiddenForSuperShot || exiting) return;
     hiddenForSuperShot = showing;
+    if (const Ref<TutorialManager> tutorial = TutorialManager::IfExists()) tutorial->StandAside(showing);
     if (showing) alphaBeforeSuperShot = controls->alpha;
     Fade(*controls, showing ? 0 : alphaBeforeSuperShot, kSuperShotFadeTime);
 }

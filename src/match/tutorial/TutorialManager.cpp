@@ -121,8 +121,14 @@ void TutorialManager::Hide(bool force) {
     Fade(*bgoverlay, 0, kOverlayFadeTime).OnComplete({this, [this] { bgoverlay->Object().SetActive(false); }});
 }
 
+void TutorialManager::StandAside(bool aside) {
+    standingAside = aside;
+    glove->Object().SetActive(pointing && !standingAside);
+}
+
 void TutorialManager::PointAt(int index) {
-    glove->Object().SetActive(index != Lesson::kNone);
+    pointing = index != Lesson::kNone;
+    glove->Object().SetActive(pointing && !standingAside);
     if (index == Lesson::kNone) return;
     KillTweens(*glove);
     MoveOnScreen(*glove, targetGlove.at(index)->ScreenPosition(), kMotionTime);

@@ -41,6 +41,9 @@ public:
     std::array<Ref<Graphic>, 3> glows;
     float waittime = 0.33f;
 
+    /// Hides the glove while something else has the screen, such as a super shot's close-up.
+    void StandAside(bool aside);
+
 private:
     struct Lesson;
 
@@ -60,6 +63,8 @@ private:
     double lastshown = 0;
     bool isOpen = false;
     bool skipping = false;
+    bool pointing = false;
+    bool standingAside = false;
 };
 
 }  // namespace vandoria
