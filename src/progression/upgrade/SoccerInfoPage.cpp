@@ -71,7 +71,8 @@ void SoccerInfoPage::TakeInformations(const CardPtr& card) {
 int SoccerInfoPage::ShownLevel() const {
     if (SoccerCardToShow->IsNft) return 1;
     const std::optional<int> level = CardRules::ReadLevel(*SoccerCardToShow);
-    if (!level) LogError("error: the level of " + SoccerCardToShow->catalogItem.ItemId + " is not a number");
+    if (!level)
+        LogFailure("the level of " + SoccerCardToShow->catalogItem.ItemId + " is not a number", "", "ShownLevel");
     return level.value_or(1);
 }
 
