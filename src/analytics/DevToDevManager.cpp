@@ -28,10 +28,6 @@ void ReportHeroPath(const char* name, const online::AnalyticsParameters& paramet
     SendCustomEvent(name, parameters);
 }
 
-const char* NameOf(CurrencyType type) {
-    return type == CurrencyType::PRESTIGE ? "PRESTIGE" : type == CurrencyType::COIN ? "COIN" : "GEMS";
-}
-
 }  // namespace
 
 void DevToDevManager::OnAwake() {

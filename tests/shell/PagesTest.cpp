@@ -1,3 +1,6 @@
+#include <stdexcept>
+
+#include "platform/base/Guard.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/loading/ExtSceneManager.h"
 #include "shell/pages/PagesManager.h"
@@ -117,6 +120,26 @@ TEST_F(TestPagesTest, GoesBackAcrossScenesAndStopsListeningWhenDestroyed) {
     manager->Object().Destroy();
     Service<Scenes>().LoadNow("Menu");
     EXPECT_EQ(Shown(), "AB");
+}
+
+TEST_F(PagesTest, AFailedStepIsLoggedWithItsCauseAndTheNextStepRuns) {
+    const LogCapture log;
+    Page& page = *FindByName("A")->Get<StubbornPage>();
+    const int before = ReportedExceptions();
+    bool wentOn = false;
+    page.GuardStep("Fill", [] {
+        try {
+            throw std::runtime_error("no such card");
+        } catch (...) {
+            std::throw_with_nested(std::logic_error("roster unreadable"));
+        }
+    });
+    page.GuardStep("Plain", [] { throw std::runtime_error("bad level"); });
+    page.GuardStep("Next", [&] { wentOn = true; });
+    EXPECT_TRUE(log.Has("[A] error: roster unreadable inner:no such card stacktrace:A.Fill"));
+    EXPECT_TRUE(log.Has("[A] error: bad level inner: stacktrace:A.Plain"));
+    EXPECT_TRUE(wentOn);
+    EXPECT_EQ(ReportedExceptions(), before + 2);
 }
 
 }  // namespace

@@ -34,6 +34,26 @@ TEST_F(ConnectivityTest, AHiccupGoesUnnoticedButAnOutageShowsAPopUpUntilItEnds) 
     EXPECT_TRUE(RunUntil([] { return !ShowsPopUp(); }, 7));
 }
 
+// A report that only repeats that the device is connected must not be taken for an outage.
+TEST_F(ConnectivityTest, OnlyAChangeOfStateIsAnnounced) {
+    std::string heard;
+    GameEventsManager& bus = *GameEventsManager::Instance();
+    bus.OnIsInternetFirstConnection.Add(&listener, [&] { heard += "first "; });
+    bus.OnIsInternetReconnected.Add(&listener, [&] { heard += "back "; });
+    bus.OnIsInternetInactive.Add(&listener, [&] { heard += "lost "; });
+    bus.OnIsHostReachable.Add(&listener, [&] { heard += "host "; });
+    bus.OnIsHostUnreachable.Add(&listener, [&] { heard += "nohost "; });
+    const Ref<IG_NetworkServices> monitor = IG_NetworkServices::Instance();
+    ASSERT_TRUE(monitor->IsFirstConnectionDone());
+    ASSERT_TRUE(monitor->IsHostReachable());
+
+    for (const bool connected : {false, true, true, false, true}) network.onConnectivityChanged(connected);
+    for (const bool reachable : {true, true, false}) network.onHostReachabilityChanged(reachable);
+    EXPECT_EQ(heard, "lost back lost back nohost ");
+    EXPECT_TRUE(monitor->IsInternetActive());
+    EXPECT_FALSE(monitor->IsHostReachable());
+}
+
 TEST_F(ConnectivityTest, OneChangeOfFocusIsReportedForEachSceneLoad) {
     std::string reports;
     GameEventsManager::Instance()->OnAppNewPauseState.Add(&listener,

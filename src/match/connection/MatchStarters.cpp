@@ -9,11 +9,14 @@
 namespace vandoria::MatchStarters {
 namespace {
 
-void StoreTeam() {
+/// The tutorial's store tells only of a failure.
+void StoreTeam(bool tellSuccess = true) {
     const ErrorCallback report(Lifetime::Forever(), [](const BackendError& error) {
         Log::Info("[Team] submitted with error {}", error.message);
     });
-    const Callback<> stored(Lifetime::Forever(), [] { Log::Info("[Team] submitted successfully "); });
+    const Callback<> stored(Lifetime::Forever(), [tellSuccess] {
+        if (tellSuccess) Log::Info("[Team] submitted successfully ");
+    });
     PlayFabAuthManager::Instance()->UserData->SubmitUserTeam(stored, report);
 }
 
@@ -31,7 +34,7 @@ void Start(int players, bool isRandom, const std::string& stadium) {
 
 void PlayTutorial() {
     PunManager::Instance()->ClearRematchValue();
-    StoreTeam();
+    StoreTeam(false);
     EnterTutorial();
     PopUpManager::Instance()->ReleaseCurrentPopUp();
 }

@@ -23,6 +23,10 @@ void ReportException(std::string_view culprit) {
     }
 }
 
+void CountException() {
+    ++reported;
+}
+
 int ReportedExceptions() {
     return reported;
 }

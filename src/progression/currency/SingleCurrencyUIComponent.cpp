@@ -9,7 +9,7 @@ namespace vandoria {
 
 void SingleCurrencyUIComponent::SetCurrencyValue(int amount, bool withAnimation) {
     const int previous = std::exchange(CurrentCurrencyValue, amount);
-    Log::Info("curr {0} {1}  {2}", previous, amount, static_cast<int>(currencyType));
+    Log::Info("curr {0} {1}  {2}", previous, amount, NameOf(currencyType));
     SetText(amount);
     if (withAnimation && previous < amount) SetPositiveCurrency();
 }

@@ -6,6 +6,7 @@
 #include "match/connection/MatchStarters.h"
 #include "match/connection/PunManager.h"
 #include "media/coordinator/SoraManagerV2.h"
+#include "platform/base/Guard.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
 #include "progression/cards/widgets/CardDisplay.h"
@@ -47,18 +48,31 @@ void DashboardPage::Show() {
     Page::Show();
     PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
     if (!session.LootBoxes().empty()) Log("Lootboxes on stack!");
-    eventBanner->RequestEvents();
+    RequestEvents();
+    Log("[Dashboard]SoraCheck");
     ShowStreamerCam();
+    Log("[Dashboard]FeatureButtons");
     ShowFeatureButtons();
     displayname->SetText(session.Current ? session.Current->displayName : "");
 
     Log("ftue");
-    OfferUpgradeHint();
+    GuardStep("OfferUpgradeHint", [this] { OfferUpgradeHint(); });
     OfferMatchAndPrizeHints();
     Log("start checking invites!");
     Run(CheckInvites());
+    Log("[Dashboard]Prestige");
     GetPrestige();
+    Log("[Dashboard]Team");
     UpdateTeam();
+}
+
+void DashboardPage::RequestEvents() {
+    try {
+        eventBanner->RequestEvents();
+    } catch (const std::exception&) {
+        CountException();
+        LogError("Leaderboard events could not be loaded!");
+    }
 }
 
 void DashboardPage::ShowStreamerCam() {

@@ -79,6 +79,7 @@ public:
 
 private:
     void OnEnable() override;
+    void RequestEvents();
     void ShowFeatureButtons();
     void ShowStreamerCam();
     Task CheckInvites();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/session/PlayFabAuthManager.h"
-#include "platform/base/Guard.h"
 #include "platform/engine/services/Localizer.h"
 #include "platform/ui/controls/Toggle.h"
 #include "progression/upgrade/FirstUpgradeHint.h"
@@ -38,10 +37,13 @@ std::string IdOf(const std::optional<CatalogItem>& member) {
 
 void TeamRosterPage::OnEnable() {
     using Self = TeamRosterPage;
-    for (const auto step : {&Self::DestroyAllCachedCards, &Self::GetAllCardsFromInventory, &Self::RestoreCategory,
-                            &Self::NoteTeam, &Self::ShowTeam}) {
-        Guard(Name(), [&] { (this->*step)(); });
-    }
+    const std::pair<const char*, void (Self::*)()> steps[] = {
+        {"DestroyAllCachedCards", &Self::DestroyAllCachedCards},
+        {"GetAllCardsFromInventory", &Self::GetAllCardsFromInventory},
+        {"RestoreCategory", &Self::RestoreCategory},
+        {"NoteTeam", &Self::NoteTeam},
+        {"ShowTeam", &Self::ShowTeam}};
+    for (const auto& [name, step] : steps) GuardStep(name, [&] { (this->*step)(); });
     Run(CheckHint());
 }
 

@@ -71,8 +71,12 @@ void SoccerInfoPage::TakeInformations(const CardPtr& card) {
 int SoccerInfoPage::ShownLevel() const {
     if (SoccerCardToShow->IsNft) return 1;
     const std::optional<int> level = CardRules::ReadLevel(*SoccerCardToShow);
-    if (!level) LogError("error: the level of " + SoccerCardToShow->catalogItem.ItemId + " is not a number");
+    if (!level) LogUnreadableLevel(*SoccerCardToShow, "ShownLevel");
     return level.value_or(1);
+}
+
+void SoccerInfoPage::LogUnreadableLevel(const CardInfo& card, std::string_view step) const {
+    LogFailure("the level of " + card.catalogItem.ItemId + " is not a number", "", step);
 }
 
 void SoccerInfoPage::ShowStats(int level) {

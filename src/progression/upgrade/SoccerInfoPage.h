@@ -65,6 +65,8 @@ private:
 
     void ListSkins(const CardPtr& card, const CardPtr& chosen);
     int ShownLevel() const;
+    /// An unreadable level counts as 1.
+    void LogUnreadableLevel(const CardInfo& card, std::string_view step) const;
     void ShowStats(int level);
     void ShowLevel(int level, std::pair<int, int> values);
     void ShowCost(int level);

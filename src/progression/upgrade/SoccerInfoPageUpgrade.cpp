@@ -35,6 +35,10 @@ void SoccerInfoPage::TryOpenSecondaryLayout() {
 void SoccerInfoPage::CloseSecondaryLayout() {
     HideFTUE();
     SecondaryPageLayoutContainer->SetActive(false);
+    if (firstUpgradeFTUE.isUsed()) return;
+    for (const CardPtr& card : PlayFabAuthManager::Instance()->InventoryCards()) {
+        if (!CardRules::ReadLevel(*card)) LogUnreadableLevel(*card, "CloseSecondaryLayout");
+    }
     OfferFirstUpgradeHint(firstUpgradeFTUE);
 }
 

@@ -1,5 +1,8 @@
 #include "shell/pages/Page.h"
 
+#include <exception>
+
+#include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "shell/hints/FTUEManager.h"
 #include "shell/pages/PagesManager.h"
@@ -32,6 +35,40 @@ void Page::LogError(const std::string& message) const {
 
 void Page::LogWarning(const std::string& message) const {
     Log::Warning("[{}] {}", Name(), message);
+}
+
+void Page::LogFailure(std::string_view message, std::string_view inner, std::string_view trace) const {
+    LogError(
+        std::string("error: ").append(message).append(" inner:").append(inner).append(" stacktrace:").append(trace));
+}
+
+namespace {
+
+/// The text of the failure that `error` was raised from, if any.
+std::string InnerText(const std::exception& error) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        return inner.what();
+    } catch (...) {
+        return "unknown";
+    }
+    return "";
+}
+
+}  // namespace
+
+// The language keeps no stack of a thrown exception, so the trace names the page's step that failed.
+void Page::LogStepFailure(std::string_view step) const {
+    CountException();
+    const std::string trace = Name() + "." + std::string(step);
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        LogFailure(error.what(), InnerText(error), trace);
+    } catch (...) {
+        LogFailure("unknown", "", trace);
+    }
 }
 
 void Page::ShowPage(const std::string& inName) {

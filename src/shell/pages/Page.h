@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/scene/SceneObject.h"
 
@@ -22,6 +23,18 @@ public:
     virtual void LogError(const std::string& message) const;
     virtual void LogWarning(const std::string& message) const;
 
+    /// Runs a step that may fail. A failure is logged as this page's error, naming `step`, and the page goes on.
+    template <class Work>
+    void GuardStep(std::string_view step, Work&& work) {
+        try {
+            work();
+        } catch (...) {
+            LogStepFailure(step);
+        }
+    }
+    /// Logs a failure in the page's own form: "error: " + message + " inner:" + inner + " stacktrace:" + trace.
+    void LogFailure(std::string_view message, std::string_view inner, std::string_view trace) const;
+
     /// Makes the next `ShowPage` load that scene first.
     virtual void SetLevelToLoad(const std::string& levelName) { sceneToLoad = levelName; }
     virtual void ShowPage(const std::string& inName);
@@ -33,6 +46,9 @@ public:
     std::string sceneToLoad;
 
 protected:
+    /// Logs the exception being handled. Call it inside a catch block.
+    void LogStepFailure(std::string_view step) const;
+
     /// Answers to the names of its operations without arguments.
     void OnMessage(std::string_view message) override;
 };

@@ -22,6 +22,12 @@ PlayFabAuthManager& Session() {
     return *PlayFabAuthManager::Instance();
 }
 
+/// None until the player's data has loaded.
+const PlayFabUserData* PlayerData() {
+    const Ref<PlayFabAuthManager> session = PlayFabAuthManager::IfExists();
+    return session ? session->UserData.get() : nullptr;
+}
+
 Ref<FriendUIElement> RowOf(const Rows& rows, const std::string& id) {
     const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row->PlayFabID() == id; });
     return found == rows.end() ? nullptr : *found;
@@ -142,16 +148,22 @@ void FriendInvitationsPage::ClearContainer(Rect& container) {
 
 Task FriendInvitationsPage::CheckFriends() {
     for (;;) {
-        for (const FriendUIElement::Record& record : Session().UserData->friends) AddNewFriend(record);
-        co_await Until([this] { return Session().UserData->friends.size() != friendUIElements.size(); });
+        if (const PlayFabUserData* const data = PlayerData()) {
+            for (const FriendUIElement::Record& record : data->friends) AddNewFriend(record);
+        }
+        co_await Until([this] {
+            const PlayFabUserData* const data = PlayerData();
+            return data && data->friends.size() != friendUIElements.size();
+        });
     }
 }
 
 Task FriendInvitationsPage::CheckInvites() {
     for (;;) {
-        const PlayFabUserData::Friends shown = Session().UserData->FriendRequests;
+        co_await Until([] { return PlayerData() != nullptr; });
+        const PlayFabUserData::Friends shown = PlayerData()->FriendRequests;
         MatchRequestRows(shown);
-        co_await Until([&shown] { return Session().UserData->FriendRequests != shown; });
+        co_await Until([&shown] { return !PlayerData() || PlayerData()->FriendRequests != shown; });
     }
 }
 
