@@ -187,14 +187,16 @@ void SoraChat::StartSoraChat(const std::string& channelID) {
 }
 
 void SoraChat::DumpDeviceInfo(const std::string& name, const std::vector<Sora::DeviceInfo>& devices, bool isVideoList) {
-    Log::Info("------------ {0} --------------", name);
+    LogDevices(name, devices);
+    if (isVideoList) videoCapturerDevice = FacingCamera(devices, videoCapturerDevice);
+}
+
+std::string SoraChat::FacingCamera(const std::vector<Sora::DeviceInfo>& devices, std::string chosen) {
     for (const Sora::DeviceInfo& device : devices) {
-        Log::Info("DeviceName={0} UniqueName={1}", device.DeviceName, device.UniqueName);
         const std::string lower = ToLower(device.DeviceName);
-        if (isVideoList && (Contains(lower, "front") || Contains(lower, "face"))) {
-            videoCapturerDevice = device.DeviceName;
-        }
+        if (Contains(lower, "front") || Contains(lower, "face")) chosen = device.DeviceName;
     }
+    return chosen;
 }
 
 void SoraChat::InitSora() {

@@ -68,6 +68,9 @@ public:
     Image* localCamera() const;
     Image* remoteCamera() const;
 
+    /// The last camera whose name says that it faces the player, or `chosen` when none does.
+    static std::string FacingCamera(const std::vector<Sora::DeviceInfo>& devices, std::string chosen);
+
     static Ref<SoraChat> Instance();
     /// How much of the peer's sound waits to be played.
     size_t QueuedSound() const;

@@ -40,4 +40,11 @@ std::string SoraMetadata(const std::string& signalingKey) {
     return ToJson(MetadataRecord{{signalingKey}}, JsonDialect::Plain);
 }
 
+void LogDevices(const std::string& name, const std::vector<Sora::DeviceInfo>& devices) {
+    Log::Info("------------ {0} --------------", name);
+    for (const Sora::DeviceInfo& device : devices) {
+        Log::Info("DeviceName={0} UniqueName={1}", device.DeviceName, device.UniqueName);
+    }
+}
+
 }  // namespace vandoria

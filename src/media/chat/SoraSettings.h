@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "media/client/Sora.h"
 
 namespace vandoria {
 
@@ -11,5 +14,8 @@ void ReadSoraSettings(std::string& url, std::string& channel, std::string& key, 
 
 /// What a client sends with its connection: the signalling key as JSON, or nothing without one.
 std::string SoraMetadata(const std::string& signalingKey);
+
+/// Logs one of the library's device lists under its name, a device a line.
+void LogDevices(const std::string& name, const std::vector<Sora::DeviceInfo>& devices);
 
 }  // namespace vandoria

@@ -84,8 +84,6 @@ void VideoChatChannel::OnDisable() {
 
 Task VideoChatChannel::FetchRemote() {
     Log::Info("Starting fetch routine![v]");
-    // Said once for each spell of waiting, not in every frame of it.
-    bool waiting = false;
     while (true) {
         if (remoteRetrieved) {
             Log::Info("remote successfull[v]");
@@ -94,9 +92,8 @@ Task VideoChatChannel::FetchRemote() {
         const Ref<PunManager> match = PunManager::IfExists();
         if (!requestingremote && match) {
             if (match->remoteplayfabID.empty()) {
-                if (!std::exchange(waiting, true)) Log::Info("waiting player![v]");
+                Log::Info("waiting player![v]");
             } else {
-                waiting = false;
                 Log::Info("remote requesting[v]");
                 requestingremote = true;
                 RetrieveFromPlayfabID(match->remoteplayfabID);

@@ -60,8 +60,7 @@ void SoraManagerV2::StartChat(const std::string& name) {
         soraChat->signalingUrl = global ? global->SoraChatUrl : std::string();
         soraChat->StartSoraChat(name);
     }
-    // A switch that shows "off" must hold from the first word.
-    ForceAudioOutput::SetMicrophoneMute(!isMic());
+    ApplyMicrophoneSwitch();
     isinChat = true;
 }
 
@@ -76,6 +75,7 @@ void SoraManagerV2::StopChat() {
 
 void SoraManagerV2::StartStream(const std::string& /*streamname*/) {
     if (soraStream) soraStream->signalingUrl = StreamUrl();
+    ApplyMicrophoneSwitch();
     initializing.Stop();
     initializing = Run(InitializeStream(StreamServices::TWITCH));
 }
@@ -130,6 +130,7 @@ Task SoraManagerV2::CountDown() {
 void SoraManagerV2::StartStreamVip(const std::string& streamname) {
     if (!soraStream) return;
     soraStream->signalingUrl = StreamUrl();
+    ApplyMicrophoneSwitch();
     if (!isinChat) ShowStreamerCam(true, false);
     soraStream->StartSoraStream(streamname, [this](const std::string& channel) { OnStreamingInitialized(channel); });
     // A refused connect leaves nothing running, and nothing shown.
@@ -210,6 +211,12 @@ void SoraManagerV2::SetEarPiece(bool active) {
     ShowIcon(earpiece, isEarpiece(), earon, earoff);
     ForceAudioOutput::SetCallOutput(isEarpiece() ? ForceAudioOutput::CallOutputType::AUDIO_OUTPUT_Earpiece
                                                  : ForceAudioOutput::CallOutputType::AUDIO_OUTPUT_Speaker);
+}
+
+// Outside a chat and a stream the switch changes only the preference, so each start applies it: a switch that shows
+// "off" holds from the first word, and a mute left from before does not silence one that shows "on".
+void SoraManagerV2::ApplyMicrophoneSwitch() {
+    ForceAudioOutput::SetMicrophoneMute(!isMic());
 }
 
 void SoraManagerV2::Resync() {

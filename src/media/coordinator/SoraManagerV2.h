@@ -90,6 +90,7 @@ protected:
 private:
     /// What a stop ends but the task that starts the stream, which may be the caller.
     void EndStream();
+    void ApplyMicrophoneSwitch();
     /// Publishes on the media server's source for the live app; false when it is not there or refused.
     bool PublishOnSource();
 

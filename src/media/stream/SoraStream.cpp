@@ -72,9 +72,9 @@ void SoraStream::OnCreate() {
 
 void SoraStream::OnFirstFrame() {
     if (!registered) return;
-    DumpDeviceInfo("video capturer devices", Sora::GetVideoCapturerDevices());
-    DumpDeviceInfo("audio recording devices", Sora::GetAudioRecordingDevices());
-    DumpDeviceInfo("audio playout devices", Sora::GetAudioPlayoutDevices());
+    LogDevices("video capturer devices", Sora::GetVideoCapturerDevices());
+    LogDevices("audio recording devices", Sora::GetAudioRecordingDevices());
+    LogDevices("audio playout devices", Sora::GetAudioPlayoutDevices());
     Run(RequestStatsEveryFiveSeconds());
     SwitchScreenCopy(false);
 }
@@ -110,13 +110,6 @@ Task SoraStream::RequestStatsEveryFiveSeconds() {
     while (true) {
         co_await Seconds(kStatsPeriod);
         if (sora) sora->GetStats([](const std::string&) {});
-    }
-}
-
-void SoraStream::DumpDeviceInfo(const std::string& name, const std::vector<Sora::DeviceInfo>& devices) {
-    Log::Info("------------ {0} --------------", name);
-    for (const Sora::DeviceInfo& device : devices) {
-        Log::Info("DeviceName={0} UniqueName={1}", device.DeviceName, device.UniqueName);
     }
 }
 

@@ -98,7 +98,6 @@ private:
     void StartMicrophone();
     void StartCapture();
     void MixAndPush();
-    void DumpDeviceInfo(const std::string& name, const std::vector<Sora::DeviceInfo>& devices);
 
     Task RequestStatsEveryFiveSeconds();
 

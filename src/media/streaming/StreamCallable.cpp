@@ -42,10 +42,7 @@ void StreamCallable::UpdateStreamInfo() {
 }
 
 bool StreamCallable::IsPlatformSetUp() const {
-    const StreamServiceManager& manager = *StreamServiceManager::Instance();
-    const Ref<IStreamProvider> provider = serviceType == StreamServices::TWITCH    ? manager._twitchStreamService
-                                          : serviceType == StreamServices::YOUTUBE ? manager._youtubeStreamService
-                                                                                   : nullptr;
+    const Ref<IStreamProvider> provider = Streams().ProviderFor(serviceType);
     return provider && provider->IsSetUp();
 }
 

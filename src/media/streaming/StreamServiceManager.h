@@ -60,6 +60,8 @@ public:
 
     /// Whether an active connector of the loaded scenes holds a token.
     bool HasOneTokenAtLeast();
+    /// Only `TWITCH` and `YOUTUBE` have one.
+    Ref<IStreamProvider> ProviderFor(StreamServices service) const;
 
 protected:
     void OnAwake() override;
@@ -68,7 +70,6 @@ protected:
     void Update() override;
 
 private:
-    Ref<IStreamProvider> ProviderFor(StreamServices service) const;
     void OnStreamCreated(const std::string& answer);
     /// Asks the server to delete every held source; the map keeps them.
     void DeleteAll(AwsNetworkRequestManager& rest, Callback<const std::string&> onSuccess);

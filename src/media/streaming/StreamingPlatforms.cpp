@@ -1,6 +1,7 @@
 #include "media/streaming/StreamingPlatforms.h"
 
 #include "platform/base/Settings.h"
+#include "platform/base/Strings.h"
 
 namespace vandoria {
 
@@ -20,6 +21,19 @@ void StreamingPlatforms::DeclareSettings(Settings& settings) {
     settings.Add("youtube-authorization-host", youtube.authorizationHost, "Where the Google login is");
     settings.Add("youtube-token-host", youtube.tokenInformationHost, "Where Google describes a token");
     settings.Add("youtube-api-host", youtube.apiHost, "Where the YouTube Data API is");
+}
+
+std::vector<std::string> ScopesOf(const std::string& setting) {
+    std::vector<std::string> scopes;
+    for (const std::string& scope : Split(setting, ' '))
+        if (!scope.empty()) scopes.push_back(scope);
+    return scopes;
+}
+
+std::string LoginScopes(const std::vector<std::string>& scopes) {
+    std::vector<std::string> encoded;
+    for (const std::string& scope : scopes) encoded.push_back(PercentEncode(scope));
+    return Join(encoded, "+");
 }
 
 }  // namespace vandoria

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vandoria {
 
@@ -34,5 +35,10 @@ struct StreamingPlatforms {
     Twitch twitch;
     Youtube youtube;
 };
+
+/// The scopes of a setting, which separates them by blanks.
+std::vector<std::string> ScopesOf(const std::string& setting);
+/// The scopes as a login address asks for them: each encoded, joined by "+".
+std::string LoginScopes(const std::vector<std::string>& scopes);
 
 }  // namespace vandoria

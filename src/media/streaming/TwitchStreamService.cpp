@@ -30,19 +30,6 @@ std::map<std::string, std::string> ParametersOf(const std::string& link) {
     return parameters;
 }
 
-std::string EncodedScopes(const std::vector<std::string>& scopes) {
-    std::vector<std::string> encoded;
-    for (const std::string& scope : scopes) encoded.push_back(PercentEncode(scope));
-    return Join(encoded, "+");
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    for (const std::string& word : Split(text, ' '))
-        if (!word.empty()) words.push_back(word);
-    return words;
-}
-
 void NotSetUp() {
     Log::Warning("Twitch is not set up: the game has no client id, secret or redirect address for it");
 }
@@ -55,7 +42,7 @@ void TwitchStreamService::OnCreate() {
     clientID = settings.clientId;
     secret = settings.secret;
     redirectUri = settings.redirectUri;
-    scope = Words(settings.scope);
+    scope = ScopesOf(settings.scope);
     identityHost = settings.identityHost;
     ingestHost = settings.ingestHost;
     baseUrl = settings.apiHost + "/helix";
@@ -99,7 +86,7 @@ void TwitchStreamService::Login(OnText onSuccess) {
         loginState = state;
     Service<device::AddressOpener>().Open(identityHost + "/oauth2/authorize?client_id=" + PercentEncode(clientID) +
                                           "&redirect_uri=" + PercentEncode(redirectUri) +
-                                          "&response_type=code&scope=" + EncodedScopes(scope) + "&state=" + state);
+                                          "&response_type=code&scope=" + LoginScopes(scope) + "&state=" + state);
 }
 
 std::optional<std::string> TwitchStreamService::StoredLoginState() const {

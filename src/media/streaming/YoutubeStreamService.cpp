@@ -19,13 +19,6 @@ namespace {
 using online::HttpRequest;
 using online::HttpResponse;
 
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    for (const std::string& word : Split(text, ' '))
-        if (!word.empty()) words.push_back(word);
-    return words;
-}
-
 /// The value of the link's first parameter: from its first "=" to the next "&".
 std::string FirstValueOf(const std::string& link) {
     const size_t start = link.find('=') + 1;
@@ -48,7 +41,7 @@ void YoutubeStreamService::OnCreate() {
         FindService<StreamingPlatforms>() ? FindService<StreamingPlatforms>()->youtube : StreamingPlatforms::Youtube{};
     clientID = settings.clientId;
     redirectUri = settings.redirectUri;
-    scope = Words(settings.scope);
+    scope = ScopesOf(settings.scope);
     authorizationHost = settings.authorizationHost;
     apiBase = settings.apiHost + "/youtube/v3";
     _googleApis = settings.tokenInformationHost + "/oauth2/v1";
@@ -81,11 +74,9 @@ void YoutubeStreamService::Login(OnText onSuccess) {
 }
 
 void YoutubeStreamService::Login() {
-    std::vector<std::string> scopes;
-    for (const std::string& each : scope) scopes.push_back(PercentEncode(each));
     Service<device::AddressOpener>().Open(authorizationHost + "/o/oauth2/auth?client_id=" + PercentEncode(clientID) +
                                           "&redirect_uri=" + PercentEncode(redirectUri) +
-                                          "&scope=" + Join(scopes, "+") + "&response_type=" + _responseType);
+                                          "&scope=" + LoginScopes(scope) + "&response_type=" + _responseType);
 }
 
 void YoutubeStreamService::UpdateStreamInformation(const std::string&, const std::string&) {

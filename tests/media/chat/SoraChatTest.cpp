@@ -118,6 +118,23 @@ TEST_F(SoraChatTest, OnlyTheOpponentsPresenceLineSetsTheRemoteFamily) {
     }
 }
 
+TEST(SoraChatCameraTest, TheLastCameraThatFacesThePlayerIsSentAndWithoutOneTheChoiceStays) {
+    const struct {
+        std::vector<std::string> names;
+        std::string expected;
+    } cases[] = {
+        {{"Front Camera", "FaceTime HD", "Back Camera"}, "FaceTime HD"},
+        {{"USB FRONT cam"}, "USB FRONT cam"},
+        {{"Back Camera", "Document Camera"}, "Chosen Before"},
+        {{}, "Chosen Before"},
+    };
+    for (const auto& [names, expected] : cases) {
+        std::vector<Sora::DeviceInfo> devices;
+        for (const std::string& name : names) devices.push_back({name, name + "-id"});
+        EXPECT_EQ(SoraChat::FacingCamera(devices, "Chosen Before"), expected) << testing::PrintToString(names);
+    }
+}
+
 TEST_F(SoraChatTest, ABlockIsPlayedWholeOrAsSilenceAndTheQueueIsBounded) {
     Queue(4799);
     EXPECT_THAT(Read(4800), Each(0.0f));

@@ -81,7 +81,18 @@ TEST_F(VideoChatChannelTest, InARandomMatchTheOpponentsTileAsksNothingUntilHisId
     EXPECT_TRUE(tile.Waits());
     EXPECT_FALSE(tile.Shown());
     EXPECT_TRUE(tile->fetchCO.IsRunning());
-    EXPECT_TRUE(log.Has("waiting player![v]"));
+    // It says so at every check, one a frame.
+    const auto waitingLines = [this] {
+        const std::string text = log.Text();
+        int lines = 0;
+        for (size_t at = text.find("waiting player![v]"); at != text.npos; at = text.find("waiting player![v]", at + 1))
+            ++lines;
+        return lines;
+    };
+    const int said = waitingLines();
+    EXPECT_GT(said, 0);
+    RunFrames(5);
+    EXPECT_EQ(waitingLines(), said + 5);
 }
 
 TEST_F(VideoChatChannelTest, ACachedAvatarShowsWithTheProfilesAnswerAndEndsTheFetch) {

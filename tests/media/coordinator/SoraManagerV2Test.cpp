@@ -71,10 +71,15 @@ TEST_F(SoraManagerV2Test, TheMicrophoneSwitchIsStoredAndActsOnlyInAChatOrAStream
     manager->SetMic(false);
     EXPECT_TRUE(callAudio.IsMicrophoneMute());
 
+    // Outside both only the preference changes; the stream's start applies it.
     manager->StopChat();
-    manager->isStreaming = true;
     manager->SetMic(true);
+    EXPECT_TRUE(callAudio.IsMicrophoneMute());
+    manager->StartStreamVip("vip-Ann");
+    ASSERT_TRUE(manager->isStreaming);
     EXPECT_FALSE(callAudio.IsMicrophoneMute());
+    manager->SetMic(false);
+    EXPECT_TRUE(callAudio.IsMicrophoneMute());
 }
 
 TEST_F(SoraManagerV2Test, TheEarpieceSwitchRoutesTheCall) {
@@ -185,7 +190,10 @@ TEST_F(SoraManagerV2Test, AStraightStartThatIsRefusedEndsAsAStop) {
 
 TEST_F(StreamStartTest, AHeldSourceIsPublishedOnAtOnceWithoutCountdownOrDuck) {
     HoldSource("held-1");
+    // Left from before, while the switch shows "on".
+    callAudio.SetMicrophoneMute(true);
     manager->StreamButton();
+    EXPECT_FALSE(callAudio.IsMicrophoneMute());
     ASSERT_EQ(connects.size(), 1u);
     EXPECT_EQ(connects[0].channelId, "held-1");
     EXPECT_EQ(connects[0].signalingUrl, "http://127.0.0.1:9/signalling/stream");
