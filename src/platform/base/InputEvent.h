@@ -14,8 +14,8 @@ struct InputEvent {
     float y = 0;
     /// Notches of the wheel, away from the player.
     float wheel = 0;
-    /// For a key, its name in lower case ("w", "space", "left", "return", "backspace", "left shift"); a held key
-    /// repeats `KeyDown`. For `Text`, what was typed or pasted.
+    /// For a key, its name in lower case ("w", "space", "left", "return", "backspace", "left shift"), and "select all"
+    /// for control and A; a held key repeats `KeyDown`. For `Text`, what was typed or pasted.
     std::string text;
 };
 

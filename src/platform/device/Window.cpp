@@ -68,6 +68,12 @@ bool IsPaste(const SDL_Keysym& key) {
     return key.sym == SDLK_v && (key.mod & KMOD_CTRL);
 }
 
+/// Text entries know control and A by this name.
+InputEvent KeyDown(const SDL_Keysym& key) {
+    if (key.sym == SDLK_a && (key.mod & KMOD_CTRL)) return {.kind = Kind::KeyDown, .text = "select all"};
+    return Key(Kind::KeyDown, key);
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options)
@@ -105,7 +111,7 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
             return;
         case SDL_KEYDOWN:
             return events.push_back(IsPaste(event.key.keysym) ? InputEvent{.kind = Kind::Text, .text = Clipboard()}
-                                                              : Key(Kind::KeyDown, event.key.keysym));
+                                                              : KeyDown(event.key.keysym));
         case SDL_KEYUP: return events.push_back(Key(Kind::KeyUp, event.key.keysym));
         case SDL_TEXTINPUT: return events.push_back({.kind = Kind::Text, .text = event.text.text});
         case SDL_WINDOWEVENT:

@@ -96,6 +96,25 @@ TEST_F(ControlsTest, AnEntryEditsWholeCharactersAtItsCaret) {
     EXPECT_EQ(TakeEvents(), "v=añb v=ab v=a😀<b v=😀<b end=😀<b ");
 }
 
+TEST_F(ControlsTest, ASelectedTextGivesWayToWhatIsTypedOrDeletedButNotToACaretMove) {
+    TextEntry& entry = AddEntry();
+    entry.characterLimit = 6;
+    entry.BeginEdit();
+    Record(entry.onValueChanged, "v");
+    // A step that starts with "+" is typed; any other is a key.
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"select all", "a", "+A", "d", "+d"}, "v=A v=Ad "},
+        {{"select all", "backspace"}, "v= "},
+        {{"select all", "left", "+x"}, "v=guesxt "},
+        {{"select all", "+1234567"}, "v=123456 "},
+    };
+    for (const auto& [steps, changes] : cases) {
+        entry.SetTextWithoutNotify("guest");
+        for (const std::string& step : steps) step.starts_with('+') ? void(Type(step.substr(1))) : Key(step);
+        EXPECT_EQ(TakeEvents(), changes);
+    }
+}
+
 TEST_F(ControlsTest, APasswordNeverShowsAndAHiddenEntryGivesUpTheKeyboard) {
     TextEntry& entry = AddEntry();
     entry.SetContent(TextEntry::Content::Password);

@@ -15,6 +15,8 @@ namespace {
 constexpr char32_t kBullet = U'•';
 constexpr float kCaretWidth = 3;
 constexpr double kBlinkPeriod = 1;
+/// Of the text's colour, for the mark over a selected text.
+constexpr float kSelectionAlpha = 0.35f;
 
 struct KeyboardFocus {
     Ref<TextEntry> entry;
@@ -53,6 +55,7 @@ void TextEntry::BeginEdit() {
 void TextEntry::EndEdit() {
     if (!IsEditing()) return;
     Static<KeyboardFocus>().entry = nullptr;
+    allSelected = false;
     ShowCaret();
     RefreshState();
     onEndEdit(GetText());
@@ -63,7 +66,10 @@ TextEntry* TextEntry::Edited() {
 }
 
 void TextEntry::Type(std::string_view typed) {
-    int room = characterLimit - Utf16Length(GetText());
+    const bool replacing = std::exchange(allSelected, false);
+    std::u32string text = replacing ? std::u32string() : characters;
+    const size_t at = replacing ? 0 : caret;
+    int room = characterLimit - Utf16Length(EncodeUtf8(text));
     std::u32string accepted;
     for (const char32_t character : DecodeUtf8(typed)) {
         if (!Accepts(character)) continue;
@@ -71,10 +77,21 @@ void TextEntry::Type(std::string_view typed) {
         if (characterLimit > 0 && room < 0) break;
         accepted += character;
     }
-    if (!accepted.empty()) Change(std::u32string(characters).insert(caret, accepted), caret + accepted.size());
+    if (!accepted.empty()) return Change(text.insert(at, accepted), at + accepted.size());
+    if (replacing) ShowCaret();
 }
 
 void TextEntry::PressKey(std::string_view key) {
+    if (key == "select all") {
+        allSelected = !characters.empty();
+        return ShowCaret();
+    }
+    // The key of a typed character comes before its text, and must leave the selection for it.
+    if (allSelected && (key == "backspace" || key == "delete")) {
+        allSelected = false;
+        return Change({}, 0);
+    }
+    if (allSelected && (key == "left" || key == "right" || key == "home" || key == "end")) allSelected = false;
     if (key == "left" && caret > 0) MoveCaret(caret - 1);
     if (key == "right") MoveCaret(caret + 1);
     if (key == "home") MoveCaret(0);
@@ -89,6 +106,7 @@ void TextEntry::PressKey(std::string_view key) {
 
 void TextEntry::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
+    allSelected = false;
     BeginEdit();
     if (!IsEditing() || !label) return;
     const float x = label->GetRect().ScreenToLocal(event.position).x;
@@ -111,7 +129,8 @@ void TextEntry::OnDisable() {
 
 void TextEntry::LateUpdate() {
     if (State() == ControlState::Disabled) EndEdit();
-    if (caretMark) caretMark->SetEnabled(std::fmod(Time::Now() - caretMovedAt, kBlinkPeriod) < kBlinkPeriod / 2);
+    const bool blinkOn = std::fmod(Time::Now() - caretMovedAt, kBlinkPeriod) < kBlinkPeriod / 2;
+    if (caretMark) caretMark->SetEnabled(allSelected || blinkOn);
 }
 
 bool TextEntry::Accepts(char32_t character) const {
@@ -152,8 +171,13 @@ void TextEntry::ShowCaret() {
     }
     if (!caretMark) caretMark = AddRect(label->Object(), "Caret").Object().Add<Shape>();
     const float x = CaretOffset(caret);
-    caretMark->colour = label->colour;
-    caretMark->GetRect().Place(Anchor::kLeft, {x, 0}, {kCaretWidth, label->style.size});
+    if (allSelected) {
+        caretMark->colour = WithAlpha(label->colour, kSelectionAlpha);
+        caretMark->GetRect().Place(Anchor::kLeft, {0, 0}, {CaretOffset(characters.size()), label->style.size});
+    } else {
+        caretMark->colour = label->colour;
+        caretMark->GetRect().Place(Anchor::kLeft, {x, 0}, {kCaretWidth, label->style.size});
+    }
 
     const float room = glm::max(label->GetRect().Size().x - kCaretWidth, 0.0f);
     const float furthest = glm::min(room - CaretOffset(characters.size()), 0.0f);

@@ -36,8 +36,10 @@ public:
     /// The one that has the keyboard.
     static TextEntry* Edited();
 
-    /// Inserts at the caret what it accepts of `typed`.
+    /// Inserts at the caret what it accepts of `typed`, or puts it in place of the whole text once "select all" has
+    /// been pressed.
     void Type(std::string_view typed);
+    /// A key's name, as `InputEvent` gives it, or "select all".
     void PressKey(std::string_view key);
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -59,6 +61,8 @@ private:
     std::u32string characters;
     Content content = Content::Any;
     size_t caret = 0;
+    /// The whole text is marked, and what is typed next replaces it.
+    bool allSelected = false;
     double caretMovedAt = 0;
     Ref<Graphic> caretMark;
 };
