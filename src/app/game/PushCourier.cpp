@@ -2,7 +2,7 @@
 
 #include "platform/device/phone/Phone.h"
 #include "platform/online/backend/BackendClient.h"
-#include "platform/online/wire/Links.h"
+#include "platform/online/wire/Notices.h"
 
 namespace vandoria {
 

@@ -19,10 +19,6 @@ void Settings::Add(const std::string& name, int& value, const std::string& help)
     parser->add_option("--" + name, value, help);
 }
 
-void Settings::Add(const std::string& name, double& value, const std::string& help) {
-    parser->add_option("--" + name, value, help);
-}
-
 void Settings::Add(const std::string& name, bool& value, const std::string& help) {
     parser->add_flag("--" + name, value, help);
 }

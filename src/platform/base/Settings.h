@@ -20,7 +20,6 @@ public:
 
     void Add(const std::string& name, std::string& value, const std::string& help);
     void Add(const std::string& name, int& value, const std::string& help);
-    void Add(const std::string& name, double& value, const std::string& help);
     /// A switch: `--name` turns it on, `--name=false` off.
     void Add(const std::string& name, bool& value, const std::string& help);
 

@@ -28,8 +28,6 @@ public:
     /// Of the drawn picture, in pixels.
     void SetScreenSize(Vec2 size);
     Vec2 ScreenSize() const;
-    /// On the screen, Y up.
-    Vec2 PointerPosition() const { return pointer.Position(); }
 
     bool IsPointerDown() const { return pointerDown; }
 

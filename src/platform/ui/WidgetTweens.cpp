@@ -1,7 +1,5 @@
 #include "platform/ui/WidgetTweens.h"
 
-#include "platform/ui/controls/ScrollView.h"
-#include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/Group.h"
 
@@ -23,10 +21,6 @@ Tween Fade(Graphic& graphic, float alpha, float duration) {
     return TweenTo(graphic, graphic.colour.a, alpha, duration);
 }
 
-Tween Recolour(Graphic& graphic, Colour colour, float duration) {
-    return TweenTo(graphic, graphic.colour, colour, duration);
-}
-
 Tween FillTo(Image& image, float amount, float duration) {
     return TweenTo(image, image.fillAmount, amount, duration);
 }
@@ -41,15 +35,6 @@ Tween MoveOnScreen(Rect& rect, Vec2 point, float duration) {
 
 Tween Resize(Rect& rect, Vec2 sizeDelta, float duration) {
     return TweenTo(rect, rect.sizeDelta, sizeDelta, duration);
-}
-
-Tween SlideTo(Slider& slider, float value, float duration) {
-    return TweenProperty(slider, &Slider::Value, &Slider::SetValue, value, duration);
-}
-
-Tween ScrollTo(ScrollView& view, float normalizedPosition, float duration) {
-    return TweenProperty(view, &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition, normalizedPosition,
-                         duration);
 }
 
 }  // namespace vandoria

@@ -1,4 +1,5 @@
-#include "platform/online/wire/Links.h"
+#include "platform/online/wire/Notices.h"
+
 #include "platform/online/wire/ScriptArguments.h"
 #include "server/Features.h"
 #include "server/accounts/Profiles.h"

@@ -26,13 +26,10 @@ public:
 
     /// A trigger stays set until a transition uses it.
     void SetTrigger(const std::string& name) { parameters.triggers.insert(name); }
-    void ResetTrigger(const std::string& name) { parameters.triggers.erase(name); }
     void SetFloat(const std::string& name, float value) { parameters.values[name] = value; }
     void SetInteger(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetBool(const std::string& name, bool value) { SetInteger(name, value); }
     float GetFloat(const std::string& name) const { return parameters.Value(name); }
-    int GetInteger(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
-    bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
 
     /// Of layer 0. `progress` runs from 0 at the start of the state's clip to 1 at its end.
     void Play(const std::string& state, float progress = 0) { Layer().Play(state, progress); }

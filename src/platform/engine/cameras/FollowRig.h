@@ -7,9 +7,6 @@ namespace vandoria {
 /// Carries its object, a camera's, smoothly after a target and keeps it turned that way.
 class FollowRig : public Component {
 public:
-    /// Skips the smoothing once.
-    void Snap() { placed = false; }
-
     /// Without one the rig looks at the origin.
     Ref<SceneObject> target;
     /// The point looked at is the target's position times `share`, kept within `reach` of the origin on each axis.

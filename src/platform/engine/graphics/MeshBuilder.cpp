@@ -70,10 +70,6 @@ MeshBuilder& MeshBuilder::Sides(int count) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c) {
-    return Quad(a, b, c, c);
-}
-
 MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     const Vec3 corners[2][2] = {{a, b}, {d, c}};
     return Grid(1, 1, [&](int column, int row) {
@@ -92,10 +88,6 @@ MeshBuilder& MeshBuilder::Box(Vec3 centre, Vec3 size) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Ring(Vec3 centre, float innerRadius, float outerRadius) {
-    return Revolve({{innerRadius, 0}, {outerRadius, 0}}, centre, glm::mat3(1));
-}
-
 MeshBuilder& MeshBuilder::Sphere(Vec3 centre, Vec3 radii) {
     std::vector<Vec2> profile;
     AppendArc(profile, 0, 1, {0, 1}, (sides + 1) / 2);
@@ -112,10 +104,6 @@ MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float fromRadius, float to
 
 MeshBuilder& MeshBuilder::Tube(Vec3 from, Vec3 to, float fromRadius, float toRadius) {
     return Revolve({{toRadius, glm::distance(from, to)}, {fromRadius, 0}}, from, AxesAlong(to - from));
-}
-
-MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile) {
-    return Revolve(profile, Vec3(0), glm::mat3(1));
 }
 
 MeshBuilder& MeshBuilder::Revolve(const std::vector<Vec2>& profile, Vec3 origin, const glm::mat3& axes) {

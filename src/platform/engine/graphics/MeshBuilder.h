@@ -28,19 +28,13 @@ public:
     /// How many sides round shapes have.
     MeshBuilder& Sides(int count);
 
-    /// Clockwise, seen from the front.
-    MeshBuilder& Triangle(Vec3 a, Vec3 b, Vec3 c);
     /// Clockwise from the top left corner.
     MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
     MeshBuilder& Box(Vec3 centre, Vec3 size);
-    /// Flat and facing up; an inner radius of 0 gives a disc.
-    MeshBuilder& Ring(Vec3 centre, float innerRadius, float outerRadius);
     MeshBuilder& Sphere(Vec3 centre, Vec3 radii);
     MeshBuilder& Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius);
     /// Open at both ends; a radius of 0 gives a cone.
     MeshBuilder& Tube(Vec3 from, Vec3 to, float fromRadius, float toRadius);
-    /// Turns a profile of (radius, height), given from the top down, about the Y axis.
-    MeshBuilder& Lathe(const std::vector<Vec2>& profile);
     /// A smooth surface through `columns` + 1 by `rows` + 1 vertices. It works out their normals.
     MeshBuilder& Grid(int columns, int rows, const GridPoint& point);
 

@@ -103,13 +103,6 @@ Tween Move(SceneObject& object, Vec3 position, float duration) {
     return TweenTo(object, object.localPosition, position, duration);
 }
 
-Tween Rotate(SceneObject& object, Quat rotation, float duration) {
-    const auto start = std::make_shared<Quat>();
-    return Tween(
-        object, duration, [=, &object](float t) { object.localRotation = Slerp(*start, rotation, t); },
-        [=, &object] { *start = object.localRotation; });
-}
-
 Tween Scale(SceneObject& object, Vec3 scale, float duration) {
     return TweenTo(object, object.localScale, scale, duration);
 }

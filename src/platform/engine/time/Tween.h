@@ -86,7 +86,6 @@ Tween After(float seconds, Callback<> callback);
 
 /// These work on the object's local values.
 Tween Move(SceneObject& object, Vec3 position, float duration);
-Tween Rotate(SceneObject& object, Quat rotation, float duration);
 Tween Scale(SceneObject& object, Vec3 scale, float duration);
 
 /// Jolts the scale by `punch` and lets it swing back, `vibrato` times a second. `elasticity` is the share of each swing

@@ -26,7 +26,6 @@ public:
     bool Failed() const { return failed; }
     void Fail() { failed = true; }
 
-    std::size_t BitPosition() const { return position; }
     std::size_t BitsLeft() const { return capacityInBits - position; }
     const Bytes& Written() const { return output; }
 

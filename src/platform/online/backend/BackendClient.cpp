@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/online/http/HttpClient.h"
 #include "platform/online/wire/Links.h"
+#include "platform/online/wire/Notices.h"
 
 namespace vandoria::online {
 namespace {

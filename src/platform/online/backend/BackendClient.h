@@ -37,7 +37,6 @@ public:
     bool IsLoggedIn() const { return !ticket.empty(); }
     const std::string& Ticket() const { return ticket; }
     const std::string& PlayerId() const { return playerId; }
-    const Entity& PlayerEntity() const { return entity; }
     /// Also disowns the logins that are still on their way.
     void ForgetCredentials();
 

@@ -2,7 +2,7 @@
 
 #include "platform/online/wire/Operations.h"
 
-// The link service and the push service, which travel as backend operations.
+// The link service, which travels as backend operations.
 namespace vandoria::online {
 
 /// A short link is the services' address, this, and the link's code.
@@ -56,29 +56,6 @@ struct ResolveLinkRequest {
     std::string code;
 
     void Describe(JsonCursor& json) { json("code", code); }
-};
-
-struct Notice {
-    std::string text;
-    KeyValues payload;
-
-    void Describe(JsonCursor& json) { json("text", text)("payload", payload); }
-};
-
-struct Notices {
-    std::vector<Notice> notices;
-
-    void Describe(JsonCursor& json) { json("notices", notices); }
-};
-
-/// Takes the caller's notices off the server. The token must be one that he has registered.
-struct CollectNoticesRequest {
-    static constexpr char kName[] = "collect-notices";
-    using Reply = Notices;
-
-    std::string token;
-
-    void Describe(JsonCursor& json) { json("token", token); }
 };
 
 }  // namespace vandoria::online

@@ -70,10 +70,6 @@ void Shader::Use() const {
     glUseProgram(program);
 }
 
-void Shader::Set(const char* uniform, int value) const {
-    glUniform1i(glGetUniformLocation(program, uniform), value);
-}
-
 void Shader::Set(const char* uniform, float value) const {
     glUniform1f(glGetUniformLocation(program, uniform), value);
 }

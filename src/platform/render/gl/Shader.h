@@ -19,7 +19,6 @@ public:
     void Use() const;
 
     // These set a uniform of the shader in use; one that it does not have is passed over.
-    void Set(const char* uniform, int value) const;
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vec2 value) const;
     void Set(const char* uniform, Vec3 value) const;

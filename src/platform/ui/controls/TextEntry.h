@@ -27,7 +27,6 @@ public:
     void SetText(std::string_view value);
     void SetTextWithoutNotify(std::string_view value);
 
-    Content GetContent() const { return content; }
     void SetContent(Content value);
 
     void BeginEdit();

@@ -9,10 +9,6 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllOff() {
-    SwitchOffAllBut(nullptr, true);
-}
-
 // Over a copy, since a listener may change the group.
 void ToggleGroup::SwitchOffAllBut(const Toggle* kept, bool notify) {
     for (const Ref<Toggle>& toggle : std::vector(toggles)) {

@@ -13,7 +13,6 @@ public:
     bool allowSwitchOff = false;
 
     Toggle* ActiveToggle() const;
-    void SetAllOff();
 
 private:
     friend class Toggle;
