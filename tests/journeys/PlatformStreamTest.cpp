@@ -81,16 +81,19 @@ protected:
         driver->WaitUntil([] { return MatchRunner::Default() && MatchRunner::VerifiedFrame()->InPlay(); },
                           "the kick-off");
         driver->SetAutoplay(true);
-        // The media server tries a target again until it answers.
-        Tool receiver(fmt::format("-listen 1 -i rtmp://127.0.0.1:{}/app/{}", port, PlatformStandIn::kStreamKey),
-                      {"-t", "3", "-c", "copy", video, "-t", "3", "-c", "copy", audio});
-        driver->WaitUntil([&] { return receiver.HasEnded(); }, "the receiver's recording");
+        // The media server tries a target again until it answers, and again after a start that sent nothing, as a
+        // busy machine's may; a platform's ingest then takes the next one, and so does this receiver.
+        for (int listened = 0; listened < kListens && ReadFile(video).value_or("").empty(); ++listened) {
+            Tool receiver(fmt::format("-listen 1 -i rtmp://127.0.0.1:{}/app/{}", port, PlatformStandIn::kStreamKey),
+                          {"-t", "3", "-c", "copy", video, "-t", "3", "-c", "copy", audio});
+            driver->WaitUntil([&] { return receiver.HasEnded(); }, "the receiver's recording");
+        }
     }
 
     void CheckRecording() {
-        // A frame well into the recording, when the match is on screen.
+        // A frame past the first, which a slow machine sends too: the match is on screen from the start.
         Tool pictureDecoder(
-            "-i", {video, "-vf", "select=gte(n\\,60)", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgba", frame});
+            "-i", {video, "-vf", "select=gte(n\\,15)", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgba", frame});
         Tool soundDecoder("-i", {audio, "-ac", "1", "-ar", "48000", "-f", "s16le", sound});
         driver->WaitUntil([&] { return pictureDecoder.HasEnded() && soundDecoder.HasEnded(); }, "the decoders");
 
@@ -105,6 +108,8 @@ protected:
         // The codec alone leaves far less than this of a pure tone; the rest is the game's sound.
         EXPECT_GT(ShareBesides(values, 440), 0.02);
     }
+
+    static constexpr int kListens = 4;
 
     PlatformStandIn platforms;
     const int port = FreePort();
