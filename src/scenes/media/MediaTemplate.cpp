@@ -48,7 +48,7 @@ void BuildChat(SceneObject& root, SoraManagerV2& manager) {
 /// The stream's panel: narrow enough to leave the dashboard's line-up and most of the pitch in view, and short enough
 /// to stand between the dashboard's trophy road and the match's stick.
 constexpr float kPanelWidth = 344;
-constexpr float kPanelTop = 344;
+constexpr float kPanelTop = 336;
 constexpr float kPadding = 16;
 constexpr float kInner = kPanelWidth - 2 * kPadding;
 constexpr float kRoundButton = 72;
