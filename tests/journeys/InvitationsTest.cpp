@@ -13,6 +13,9 @@ namespace {
 using namespace online;
 using Backend = TestPlayer::Backend;
 
+/// The dashboard's first hint, which stands aside while an invitation waits for an answer.
+constexpr char kPlayHint[] = "Play a match to win trophies!";
+
 class InvitationsTest : public OnlineJourneyTest {
 protected:
     static std::string OwnId() { return PlayFabAuthManager::Instance()->Current->playerId; }
@@ -88,6 +91,7 @@ TEST_F(InvitationsTest, OneIsDeclinedByATapAndTheOtherOnlyCountsDownOnScreen) {
     Invite(bert, "second");
     driver->WaitForText("1/2");
     Shoot("invitation");
+    EXPECT_FALSE(driver->ShowsText(kPlayHint));
     driver->WaitForText("Decline [5]");
     TapInTurn({"NextInvitation"});
     EXPECT_TRUE(driver->ShowsText("2/2"));
@@ -101,6 +105,7 @@ TEST_F(InvitationsTest, OneIsDeclinedByATapAndTheOtherOnlyCountsDownOnScreen) {
     driver->Run(12);
     EXPECT_EQ(Declined(*ada), 1u);
     EXPECT_FALSE(driver->CanTap("NextInvitation"));
+    EXPECT_TRUE(driver->ShowsText(kPlayHint));
 }
 
 TEST_F(InvitationsTest, AnInvitationThatNoLongerStandsLeavesNoPanelBehind) {

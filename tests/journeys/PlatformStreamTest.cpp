@@ -151,6 +151,7 @@ TEST_F(PlatformStreamTest, YoutubeIsLinkedAndAddedToAStreamFromItsLayer) {
     driver->WaitUntil([&] { return platforms.Arrivals("/youtube/v3/liveBroadcasts/bind") > 0; }, "the bind");
     MatchStarters::PlayHeroPathRound("CityStadium_Game");
     driver->WaitUntil([] { return MatchRunner::Default() && MatchRunner::VerifiedFrame()->InPlay(); }, "the kick-off");
+    Shoot("stream-match");
     driver->WaitUntil([&] { return Contains(ReadFile(shared / "server/server.log").value_or(""), "restream"); },
                       "a restream to the platform");
     const std::string written = ReadFile(profile / "vandoria.log").value_or("");

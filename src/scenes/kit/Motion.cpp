@@ -1,7 +1,10 @@
 #include "scenes/kit/Motion.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/layout/Group.h"
 
 namespace vandoria {
 namespace {
@@ -33,6 +36,13 @@ void Entrance::Show(float progress) {
         // One that waits its turn stays out of sight meanwhile.
         Object().localScale = Vec3(glm::mix(delay > 0 ? 0.0f : 0.7f, 1.0f, progress));
     }
+}
+
+// It lands in the first half of the fade, so that it stands still while it can be read.
+void Drop::LateUpdate() {
+    const Ref<Group> group = Object().Get<Group>();
+    const float landed = group ? Eased(Ease::OutBack, std::min(1.0f, group->alpha * 2)) : 1;
+    Object().localPosition.y = (1 - landed) * height;
 }
 
 void Spin::Update() {

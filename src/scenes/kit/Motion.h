@@ -22,6 +22,17 @@ private:
     Tween playing;
 };
 
+/// Comes down from that far above as the group on its object fades in, and goes back up as it fades out.
+class Drop : public Component {
+public:
+    explicit Drop(float height) : height(height) {}
+
+private:
+    void LateUpdate() override;
+
+    float height;
+};
+
 /// Turns clockwise.
 class Spin : public Component {
 public:

@@ -45,10 +45,19 @@ void BuildChat(SceneObject& root, SoraManagerV2& manager) {
     root.AddChild("CameraContainer").tag = "CAMERA_CONTAINER";
 }
 
+/// The stream's panel: narrow enough to leave the dashboard's line-up and most of the pitch in view, and short enough
+/// to stand between the dashboard's trophy road and the match's stick.
+constexpr float kPanelWidth = 344;
+constexpr float kPanelTop = 336;
+constexpr float kPadding = 16;
+constexpr float kInner = kPanelWidth - 2 * kPadding;
+constexpr float kRoundButton = 72;
+constexpr float kTargetHeight = 72;
+
 /// A round control of the stream's layer that shows one of two pictures.
 Piece<Image> AddLayerButton(const Node& row, const char* name, TexturePtr picture, SoraManagerV2& manager,
                             std::function<void()> pressed) {
-    const Piece<ButtonExt> button = row.Tappable(name).Size(96, 96);
+    const Piece<ButtonExt> button = row.Tappable(name).Size(kRoundButton, kRoundButton);
     button->onClick.Add(&manager, std::move(pressed));
     // On the button's own object, so that hiding the picture hides the button.
     const Piece<Image> face = button.With<Image>(std::move(picture));
@@ -56,9 +65,14 @@ Piece<Image> AddLayerButton(const Node& row, const char* name, TexturePtr pictur
     return face;
 }
 
-/// Adds a platform as a restream target of the running stream: its connector asks for the platform's address.
+/// Adds a platform as a restream target of the running stream: its connector asks for the platform's address. These
+/// are secondary, so they are lower than the kit's buttons, with a label that still reads at a glance.
 void AddPlatformTarget(const Node& row, const char* name, const char* label, StreamServices service, Colour colour) {
-    const Piece<ButtonExt> button = row.SecondaryButton(name, label, colour).Size(208, 96);
+    ShapeStyle key = Key(colour, 20);
+    key.lip = 8;
+    const Piece<ButtonExt> button = row.Tile(name, key).Height(kTargetHeight).GrowX();
+    button.AsRow({.padding = {8, 0, 8, key.lip}, .justify = Align::Centre});
+    button->buttonTextRef = button.Headline(label, 30);
     const Piece<StreamCallable> connector = button.With<StreamCallable>();
     connector->serviceType = service;
     connector->streamType = SoraStreamType::liveApp;
@@ -70,14 +84,13 @@ void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     const Box layer = Node(root).Screen("StreamingCanvas", kStreamLayerOrder);
     manager.canvasStreaming = &layer.Object();
 
-    // One compact panel at the left's middle, clear of the stick, the faces and the pages' headers and docks.
-    const Piece<Shape> corner = layer.Plate(Panel(WithAlpha(kNight, 0.85f), 32))
-                                    .Size(464, 0)
-                                    .At(Anchor::kLeft, {24, 0})
-                                    .AsColumn({.padding = 16, .gap = 16, .align = Align::Centre});
-    const Piece<Shape> frame = corner.Plate(Panel(kPanel, 20)).Size(432, 243);
+    const Piece<Shape> corner = layer.Plate(Panel(WithAlpha(kNight, 0.85f), 28))
+                                    .Size(kPanelWidth, 0)
+                                    .At(Anchor::kTopLeft, {24, -kPanelTop})
+                                    .AsColumn({.padding = kPadding, .gap = 12, .align = Align::Centre});
+    const Piece<Shape> frame = corner.Plate(Panel(kPanel, 16)).Size(kInner, 176);
     CameraPreviewManager& preview = root.AddChild("CameraPreview").Add<CameraPreviewManager>();
-    const Piece<Image> picture = frame.Picture().Fill(8);
+    const Piece<Image> picture = frame.Picture().Fill(6);
     picture.Object().SetActive(false);
     preview.preview = picture;
     manager.cameraPreviewManager = preview;
@@ -91,7 +104,7 @@ void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     manager.rec = kAlarm;
     manager.stop = kWhite;
     SoraManagerV2* const media = &manager;
-    const Box icons = corner.Row({.gap = 16, .justify = Align::Centre}).Height(96);
+    const Box icons = corner.Row({.gap = 8, .justify = Align::Centre}).Size(kInner, kRoundButton);
     manager.streamButton =
         AddLayerButton(icons, "StreamButton", Art("media/record"), manager, [media] { media->StreamButton(); });
     manager.campreview =
@@ -103,7 +116,7 @@ void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
         AddLayerButton(icons, "StreamEarpiece", SoraManagerV2::isEarpiece() ? manager.earon : manager.earoff, manager,
                        [media] { media->SetEarPiece(!SoraManagerV2::isEarpiece()); });
 
-    const Box targets = corner.Row({.gap = 16, .justify = Align::Centre}).Height(96);
+    const Box targets = corner.Row({.gap = 16}).Size(kInner, kTargetHeight);
     AddPlatformTarget(targets, "AlsoTwitch", "Twitch", StreamServices::TWITCH, Rgb(0x7B4FE8));
     AddPlatformTarget(targets, "AlsoYoutube", "YouTube", StreamServices::YOUTUBE, kAlarm);
 

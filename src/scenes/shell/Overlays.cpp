@@ -70,17 +70,24 @@ LoadingScreen& AddLoadingScreen(SceneObject& parent) {
     return *loading;
 }
 
+// It takes the header's strip beside the button "Back", where it hides only the page's title while it shows: the
+// currencies stay in view as they count, and so does the page's own content below.
 void AddNotice(SceneObject& scene) {
-    ShapeStyle style = Panel(kRaised);
+    constexpr float kLeft = kMargin + kButtonHeight + 24;
+    constexpr float kWidth = 848;
+    ShapeStyle style = Panel(kRaised, 28);
     style.border = 4;
     style.borderColour = kSky;
+    style.shadow = 40;
+    style.shadowOffset = {0, -16};
     const Piece<Shape> banner = Node(scene).Screen("Notices", kNoticeLayer).Plate(style).Named("Notice");
-    banner.Width(1040).At(Anchor::kTop, {0, -kHeaderHeight}).AsRow({.padding = {32, 24}, .gap = 24});
-    banner.Picture(Art("popups/info")).Size(80, 80);
+    banner.Width(kWidth).At(Anchor::kTopLeft, {kLeft, -16}).AsRow({.padding = {24, 20}, .gap = 24});
+    banner.Picture(Art("popups/info")).Size(88, 88);
 
     const Piece<RequestInformationVisualizer> notice = banner.With<RequestInformationVisualizer>();
-    notice->textVisualizer = banner.Sentence("", 38).Literal().GrowX();
+    notice->textVisualizer = banner.Sentence("", 34).Literal().Aligned(Align::Start).GrowX();
     notice->canvasGroupComp = AddFader(banner);
+    banner.And<Drop>(kHeaderHeight);
 }
 
 void AddHints(SceneObject& scene) {

@@ -1,7 +1,11 @@
 #include "scenes/social/Invitations.h"
 
+#include <algorithm>
+
+#include "platform/ui/layout/Group.h"
 #include "platform/ui/layout/Mask.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/shell/Overlays.h"
 #include "scenes/sounds/Sounds.h"
 #include "shell/widgets/UIImageFitter.h"
 #include "social/invitations/MatchInviteModal.h"
@@ -12,6 +16,26 @@ namespace {
 constexpr float kWidth = 920;
 constexpr float kTitleHeight = 128;
 constexpr float kRowHeight = 336;
+/// Below the team's plate and the event banner, above the dock and the buttons to play.
+constexpr float kTop = 344;
+/// Room for the panel's shadow inside its slot.
+constexpr float kShadowRoom = 48;
+constexpr float kDimming = 0.55f;
+
+/// Dims the page behind the panel as the panel comes into its slot, so that the invitation is what the eye finds. It
+/// takes no touch: the page stays as usable as it was.
+class Spotlight : public Component {
+public:
+    explicit Spotlight(Rect& panel) : panel(&panel) {}
+
+private:
+    void LateUpdate() override {
+        const float out = std::clamp(panel->anchoredPosition.x / MatchInviteModal::kOutOfView, 0.0f, 1.0f);
+        Object().Get<Group>()->alpha = kDimming * (1 - out);
+    }
+
+    Ref<Rect> panel;
+};
 
 MatchInviteRequest& BuildInvitationRow(SceneObject& object) {
     const auto row = Node(object).With<MatchInviteRequest>().Size(kWidth, kRowHeight);
@@ -50,9 +74,15 @@ void AddMatchInvitations(SceneObject& scene) {
     modal->requestInformationText =
         modal.Headline("", 44, WithAlpha(kWhite, 0)).Literal().Size(1200, 64).At(Anchor::kBottom, {0, 240});
 
-    const Box place = modal.Child("Place").Size(kWidth, kTitleHeight + kRowHeight);
-    const Box container = place.At(Anchor::kTopRight, {-Theme::kMargin, -Theme::kHeaderHeight}).Child("Invitations");
+    // The slot's mask hides the panel once it has slid out, wherever on the screen it stands.
+    const Box slot = modal.Child("Slot").Size(kWidth + 2 * kShadowRoom, kTitleHeight + kRowHeight + 2 * kShadowRoom);
+    const Box container =
+        slot.At(Anchor::kTop, {0, -(kTop - kShadowRoom)}).And<Mask>().Child("Invitations").Fill(kShadowRoom);
     modal->requestContainer = container;
+    const Piece<Shape> dimmer = modal.Dimmer();
+    dimmer->blocksTouches = false;
+    AddFader(dimmer).And<Spotlight>(container.Frame());
+    dimmer.Object().SetSiblingIndex(0);
     const Piece<Shape> panel = container.Panel(Theme::kRaised);
     AddTitle(modal, panel);
     const Box window = panel.Child("Window").Fill({0, kTitleHeight, 0, 0}).And<Mask>();

@@ -45,6 +45,10 @@ void FTUEManager::HideFTUE() {
     hiding = FadeTo(*glove, 0);
 }
 
+void FTUEManager::StandAside(bool aside) {
+    standingAside = aside;
+}
+
 Tween FTUEManager::FadeTo(Group& part, float alpha) {
     KillTweens(part);
     return Fade(part, alpha, kFadeTime);
@@ -60,7 +64,7 @@ void FTUEManager::LateUpdate() {
 
 // They follow their targets rather than hang under them, where a list would clip them or take them along when it goes.
 void FTUEManager::Follow(Group& part, const Ref<Rect>& target) {
-    const bool shown = target && target->Object().IsActiveInHierarchy() && part.alpha > 0;
+    const bool shown = !standingAside && target && target->Object().IsActiveInHierarchy() && part.alpha > 0;
     part.Object().SetActive(shown);
     if (shown)
         part.GetRect().SetScreenPosition(Lerp(RectOf(Object()).ScreenPosition(), target->ScreenPosition(), flight));

@@ -17,6 +17,9 @@ public:
     /// Ignored while a hint waits for its trigger. It follows a hint that is still fading out.
     void ShowFTUE(const FTUEEvent& ftue);
     void HideFTUE();
+    /// Keeps the hand and the message out of sight, without ending the hint, while something else asks the player for
+    /// an answer.
+    void StandAside(bool aside);
 
     std::vector<Ref<Page>> current() const;
 
@@ -35,6 +38,7 @@ private:
 
     /// How far the hand and the box have come on their way from the centre to their targets.
     float flight = 0;
+    bool standingAside = false;
     Ref<Rect> gloveTarget;
     Ref<Rect> textTarget;
     Tween hiding;

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/Rect.h"
 #include "platform/ui/text/Text.h"
+#include "shell/hints/FTUEManager.h"
 #include "shell/pages/PagesManager.h"
 #include "shell/popups/PopUpManager.h"
 #include "social/permissions/DevicePermissions.h"
@@ -49,6 +50,7 @@ void MatchInviteModal::OnFirstFrame() {
 
 void MatchInviteModal::OnDisable() {
     Engine::Current().onFocusChanged.RemoveAll(this);
+    if (const Ref<FTUEManager> hints = FTUEManager::IfExists()) hints->StandAside(false);
     watching.Stop();
     if (PopUpManager::Exist()) EndPermissionPrompt();
 }
@@ -178,7 +180,9 @@ void MatchInviteModal::SetInvitesOnScreenState() {
         _inviteRequests[i]->SetOnScreenState(i == currentElementOnScreen);
 }
 
+// A hint that points elsewhere would compete with the invitation for the player's answer.
 void MatchInviteModal::RequestContainerSlideToPos(float position, Callback<> callback) {
+    if (const Ref<FTUEManager> hints = FTUEManager::IfExists()) hints->StandAside(position == kInView);
     panelSlide.Kill();
     panelSlide =
         MoveAnchored(*requestContainer, {position, requestContainer->anchoredPosition.y}, requestContainerSlideSpeed);
