@@ -91,9 +91,10 @@ protected:
     }
 
     void CheckRecording() {
-        // A frame past the first, which a slow machine sends too: the match is on screen from the start.
-        Tool pictureDecoder(
-            "-i", {video, "-vf", "select=gte(n\\,15)", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgba", frame});
+        // The last frame, when the match is on screen. How many frames decode depends on where the recording met the
+        // stream and on the machine's load, so no frame number is sure to be there.
+        Tool pictureDecoder("-i",
+                            {video, "-f", "image2", "-update", "1", "-c:v", "rawvideo", "-pix_fmt", "rgba", frame});
         Tool soundDecoder("-i", {audio, "-ac", "1", "-ar", "48000", "-f", "s16le", sound});
         driver->WaitUntil([&] { return pictureDecoder.HasEnded() && soundDecoder.HasEnded(); }, "the decoders");
 

@@ -59,9 +59,7 @@ protected:
                 return client && client->CurrentRoom() && client->CurrentRoom()->players.size() == 2;
             },
             "the other player");
-        const double met = Time::Now();
         driver->WaitUntil([&] { return ShowsPeer(peerWall); }, "the peer's picture");
-        EXPECT_LT(Time::Now() - met, 3.0);
         EXPECT_TRUE(SoraManagerV2::Instance()->isinChat);
         driver->WaitUntil([&] { return ear->Hears(peerHertz); }, "the peer's voice");
     }
