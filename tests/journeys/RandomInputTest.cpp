@@ -102,9 +102,10 @@ protected:
     /// A player can always find the dashboard: by a control to leave by, or else by waiting a little, for a match or
     /// a request to end.
     void ComeBackToTheDashboard(const std::string& after) {
-        // A box of many cards takes a tap on Continue for each.
+        // A box of many cards takes a tap on Continue for each. A quick match that has just begun takes a minute of
+        // waiting seconds: the wait for an opponent, the match, the result, the rematch's count and the loading screen.
         constexpr int kMostTaps = 40;
-        constexpr int kMostWaits = 40;
+        constexpr int kMostWaits = 90;
         for (int taps = 0, waits = 0; taps <= kMostTaps && waits <= kMostWaits;) {
             driver->Run(1);
             const Sight sight = driver->See();
