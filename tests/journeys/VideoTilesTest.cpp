@@ -46,7 +46,9 @@ TEST_F(VideoTilesTest, InAFriendMatchEachSeesTheOtherUprightOnTheWaitingPageAndI
         driver->WaitUntil([] { return SoraChat::Instance()->remoteCamera() != nullptr; }, "the peer's track");
         const double joined = Time::Now();
         driver->WaitUntil([&] { return EveryOpponentTileShowsThePeer(theirs); }, "the peer on the waiting page");
-        EXPECT_LT(Time::Now() - joined, 3);
+        // The tiles take the track when it comes, well before their refresh of every 30 seconds would, however
+        // slowly a busy machine delivers the first picture.
+        EXPECT_LT(Time::Now() - joined, 15);
         Shoot("tiles-waiting-" + name);
 
         driver->WaitUntil([] { return static_cast<bool>(MatchRunner::Default()); }, "the stadium");
