@@ -32,6 +32,8 @@ void LeaderboardUIElement::ChangeLeaderboardElementInfos(const PlayFabLeaderboar
 void LeaderboardUIElement::ShowPlayer(const std::string& displayName, const std::string& teamName) {
     Write(ElementNameText, displayName);
     Write(ElementTeamNameText, teamName);
+    // Without a team the name stands alone, in the middle of the row.
+    if (ElementTeamNameText) ElementTeamNameText->Object().SetActive(!teamName.empty());
 }
 
 void LeaderboardUIElement::ShowStanding(const online::LeaderboardEntry& entry) {

@@ -37,7 +37,7 @@ Piece<LeaderboardUIElement> FillRow(const Box& box, Colour colour) {
     row->ElementLeaderboardPositionText = place.Headline("-", 48).Fill({8, 0});
 
     row->AvatarFitter = row.Avatar(88);
-    const Box names = row.Column().GrowX();
+    const Box names = row.Column({.justify = Align::Centre}).GrowX();
     row->ElementNameText = names.Headline("", 42).Literal().Aligned(Align::Start).GrowX();
     row->ElementTeamNameText = names.Sentence("", 28, Lighter(kSoftText, 0.6f)).Literal().Aligned(Align::Start).GrowX();
     row.Picture(Art("currency/trophy")).Size(64, 64);
