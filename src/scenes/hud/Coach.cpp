@@ -54,10 +54,11 @@ void AddDialog(const Piece<TutorialManager>& coach) {
     coach->bgoverlay = overlay.With<Shape>(ShapeStyle{.fill = WithAlpha(kNight, 0.35f)});
     coach->bgoverlay->colour.a = 0;
 
-    const Box dialog = coach.Child("Dialog").Size(1320, 240).At(Anchor::kTop, {0, -152});
+    // Low enough to end above the footballers' names and arrows around the kick-off spot.
+    const Box dialog = coach.Child("Dialog").Size(1320, 192).At(Anchor::kTop, {0, -152});
     dialog.Plate(SpeechBubble());
-    coach->trainer = AnimateTrainer(dialog.Picture().Size(264, 264).At(Anchor::kBottomLeft, {16, 8}));
-    coach->message = dialog.Sentence("", 50, kNight).Aligned(Align::Start).Fill({296, 16, 40, 24});
+    coach->trainer = AnimateTrainer(dialog.Picture().Size(224, 224).At(Anchor::kBottomLeft, {16, 8}));
+    coach->message = dialog.Sentence("", 44, kNight).Aligned(Align::Start).Fill({256, 12, 40, 20});
     dialog.Badge(Term("Tap to continue"), kSky).At(Anchor::kBottomRight, {-48, -24}).And<Pulse>();
     coach->frame = AnimateFrame(dialog);
     coach->voice = AddSound(coach, Sounds::kCoachVoice);
