@@ -111,6 +111,16 @@ TEST_P(MatchByHandTest, TheTutorialLeadsThroughEveryLessonAndBackToTheMenu) {
     EXPECT_TRUE(Session().UserData->TutorialCompleted);
 }
 
+TEST_F(MatchTest, TheTutorialsFirstPictureShowsBothSidesAndTheClock) {
+    LaunchAsNewcomer();
+    driver->WaitForScene(MatchStarters::kTutorialStadium);
+    const sim::Frame& frame = *MatchRunner::VerifiedFrame();
+    EXPECT_GT(frame.tick, 0) << "the tick that dresses the footballers";
+    EXPECT_TRUE(driver->ShowsText("Robin"));
+    EXPECT_TRUE(
+        driver->ShowsText(fmt::format("{:02}:{:02}", frame.TimeLeft.Floor() / 60, frame.TimeLeft.Floor() % 60)));
+}
+
 TEST_P(MatchByHandTest, ABotMatchIsRewardedCountedAndLoggedOnce) {
     LaunchAsVeteran();
     driver->WaitForScene("MenuEnterMatch");
