@@ -116,6 +116,7 @@ TEST_F(MatchTest, TheTutorialsFirstPictureShowsBothSidesAndTheClock) {
     driver->WaitForScene(MatchStarters::kTutorialStadium);
     const sim::Frame& frame = *MatchRunner::VerifiedFrame();
     EXPECT_GT(frame.tick, 0) << "the tick that dresses the footballers";
+    Shoot("tutorial-first-picture");
     EXPECT_TRUE(driver->ShowsText("Robin"));
     EXPECT_TRUE(
         driver->ShowsText(fmt::format("{:02}:{:02}", frame.TimeLeft.Floor() / 60, frame.TimeLeft.Floor() % 60)));
