@@ -22,8 +22,18 @@ Fixed AnyValue(lockstep::Random& random) {
     return Fixed::FromRaw(raw >> random.Integer(0, 64));
 }
 
-/// Mostly heads for the ball, so that there is play, and mashes the buttons.
+bool IsInTheAirWithinReach(const Frame& frame, PlayerRef player) {
+    const Footballer* selected = frame.FindFootballer(frame.SideOf(player).currentSelected);
+    return selected && !frame.ball.currentOwner && frame.ball.position.y > 2 * arena::kBallRadius &&
+           GroundDistance(selected->position, frame.ball.position) < frame.config.AirStrikeRange * 0.75_fx;
+}
+
+/// Mostly heads for the ball, so that there is play, and mashes the buttons; often meets a ball in the air.
 void Mash(Input& input, const Frame& frame, PlayerRef player, lockstep::Random& random) {
+    if (IsInTheAirWithinReach(frame, player) && random.Integer(0, 2) == 0) {
+        input.Shoot = !input.Shoot.IsDown();
+        return;
+    }
     if (random.Integer(0, 12) != 0) return;
     input = ScriptedInput(frame, player);
     if (random.Integer(0, 2) == 0)
@@ -79,6 +89,17 @@ private:
     bool hung = false;
 };
 
+/// How many super shots were armed between the start of the super shot's lesson and its end.
+int SupersOfTheSuperStep(const EventList& events) {
+    int supers = 0;
+    bool inLesson = false;
+    for (const Event& event : events) {
+        if (const auto* step = std::get_if<EventTutorialStep>(&event)) inLesson = step->tstate == TutorialState::Super;
+        supers += inLesson && std::holds_alternative<EventSuper>(event);
+    }
+    return supers;
+}
+
 TEST(Match, UnderRandomInputTheTutorialRunsThroughEveryStepToItsEnd) {
     constexpr int kLongestTutorial = 10 * 60 * kTicksPerSecond;
     for (int seed = 0; seed < 200; ++seed) {
@@ -102,6 +123,7 @@ TEST(Match, UnderRandomInputTheTutorialRunsThroughEveryStepToItsEnd) {
                     testing::ElementsAre(EventEndMatch{true, kHomePlayer, kAwayPlayer}))
             << seed;
         EXPECT_FALSE(watch.HasHung()) << seed;
+        EXPECT_EQ(SupersOfTheSuperStep(match.events), 1) << seed << ": a super shot that did not end the lesson";
     }
 }
 

@@ -105,6 +105,27 @@ TEST(Rules, AFullMeterStagesASuperShotThatFellsWhoeverIsInItsWay) {
     EXPECT_FALSE(pitch.frame.ball.currentOwner);
 }
 
+/// A volley that arms a super shot stops the ball in the air, and an opponent stands where it drops during the
+/// close-up.
+TEST(Rules, AVolleyedSuperShotIsStruckAfterItsCloseUp) {
+    for (const bool tutorial : {false, true}) {
+        RuntimeConfig config = Pitch::TwoPlayers();
+        config.isTutorial = tutorial;
+        Pitch pitch(config);
+        if (tutorial) pitch.frame.tutCurrent = TutorialState::Super;
+        pitch.frame.SideOf(kHomePlayer).Super = kFullSuper;
+        pitch.PlaceBall(pitch.Home().TransformPoint({0, 0.5_fx, 1.05_fx}));
+        pitch.Step({.Shoot = true});
+        pitch.Step();
+        ASSERT_EQ(pitch.frame.CurrentMatchState, MatchState::SuperScene) << tutorial;
+        pitch.Away().position = Vector3::OnGround(pitch.frame.ball.position.XZ(), pitch.Away().position.y);
+        while (!pitch.frame.InPlay()) pitch.Step();
+        EXPECT_THAT(Raised<EventBallShoot>(pitch.events), ElementsAre(EventBallShoot{true})) << tutorial;
+        EXPECT_EQ(pitch.frame.ball.shooter, pitch.Home().entity) << tutorial;
+        EXPECT_EQ(pitch.frame.tutCurrent, tutorial ? TutorialState::FreePlay : TutorialState::Init);
+    }
+}
+
 TEST(Rules, TheKeepersTouchComesBeforeTheGoals) {
     for (const bool unstoppable : {false, true}) {
         Pitch pitch;

@@ -62,7 +62,10 @@ void Strike(Tick& tick, Footballer& kicker, bool isSuper) {
     OnGoalShootCheck(tick, tick.ball.position, velocity);
 }
 
+/// The kicker holds the ball through the close-up, also when he met it in the air: a ball that dropped at another's
+/// feet meanwhile would be his, and the shot and the meter lost.
 void ArmSuperShot(Tick& tick, Footballer& kicker) {
+    tick.ball.currentOwner = kicker.entity;
     tick.ball.hotValue = BallSystem::kSuperHeat;
     tick.ball.body.velocity = {};
     tick.SideOf(kicker).Super = 0;
