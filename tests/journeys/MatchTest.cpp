@@ -14,6 +14,7 @@
 #include "server/Services.h"
 #include "server/api/Outages.h"
 #include "shell/state/GlobalGameManager.h"
+#include "simulation/map/Arena.h"
 #include "simulation/practice/ScriptedPlayer.h"
 
 namespace vandoria {
@@ -115,8 +116,31 @@ TEST_P(MatchByHandTest, TheTutorialLeadsThroughEveryLessonAndBackToTheMenu) {
 
 struct RandomTutorialTest : MatchTest, testing::WithParamInterface<int> {};
 
+/// Whether the shoot key now would meet the ball in the air, as a volley.
+bool CanVolley(const sim::Frame& frame) {
+    const sim::Footballer* selected = frame.FindFootballer(frame.SideOf(sim::kHomePlayer).currentSelected);
+    return selected && !frame.ball.currentOwner && frame.ball.position.y > 2 * sim::arena::kBallRadius &&
+           lockstep::GroundDistance(selected->position, frame.ball.position) < frame.config.AirStrikeRange * 3 / 4;
+}
+
+/// The arrow keys that run the selected footballer toward a point of the pitch.
+std::vector<std::string> KeysToward(const sim::Frame& frame, sim::Vector2 point) {
+    const sim::Footballer& self = *frame.FindFootballer(frame.SideOf(sim::kHomePlayer).currentSelected);
+    sim::Input input{.CameraAngle = LocalInput::CameraAngle()};
+    const sim::Vector3 way = sim::Vector3::OnGround(point - self.position.XZ());
+    input.SetDirection((sim::Quaternion::Yaw(-input.CameraAngle) * way).XZ());
+    const Vec2 stick = ToEngine(input.Direction());
+    constexpr float kAxisThreshold = 0.383f;
+    std::vector<std::string> keys;
+    if (std::abs(stick.x) > kAxisThreshold) keys.emplace_back(stick.x > 0 ? "right" : "left");
+    if (std::abs(stick.y) > kAxisThreshold) keys.emplace_back(stick.y > 0 ? "up" : "down");
+    return keys;
+}
+
 /// The scripted player, who now and then lets go and hits keys or taps the screen at random, also while the coach
-/// talks. An odd seed plays a newcomer's first tutorial, an even one a second tutorial, taken again from the dashboard.
+/// talks, and who often meets a ball in the air with the shoot key. On some seeds his first shot goes at his own goal,
+/// for his keeper to clear it while the meter fills. An odd seed plays a newcomer's first tutorial, an even one a
+/// second tutorial, taken again from the dashboard. The super shot's lesson takes one super shot.
 TEST_P(RandomTutorialTest, NeverStandsStillAndEnds) {
     constexpr const char* kKeys[] = {"k", "j", "left", "right", "up", "down", "return"};
     constexpr const char* kControls[] = {"Continue", "Shoot", "Pass", "Stick"};
@@ -131,9 +155,36 @@ TEST_P(RandomTutorialTest, NeverStandsStillAndEnds) {
         driver->Tap("Tutorial");
         driver->WaitForScene(MatchStarters::kTutorialStadium);
     }
+    const bool shootsAtOwnGoal = below(2) == 0;
+    TutorialState lesson{};
+    int supersInLesson = 0;
+    Owner watcher;
+    MatchEvents::Subscribe<sim::EventTutorialStep>(&watcher, [&](const auto& step) { lesson = step.tstate; });
+    MatchEvents::Subscribe<sim::EventSuper>(&watcher,
+                                            [&](const auto&) { supersInLesson += lesson == TutorialState::Super; });
     int32_t lastTick = 0;
     TutorialState reached{};
     for (int turn = 0; turn < 1200 && MatchRunner::Default(); ++turn) {
+        const sim::Frame* now = MatchRunner::VerifiedFrame();
+        if (now && CanVolley(*now) && below(2) == 0) {
+            driver->SetAutoplay(false);
+            driver->Key("k", true);
+            driver->RunFrame();
+            driver->Key("k", false);
+            continue;
+        }
+        const sim::Footballer* holder = now ? now->BallHolder() : nullptr;
+        if (shootsAtOwnGoal && holder && now->tutCurrent == TutorialState::Shoot && !holder->IsBot) {
+            driver->SetAutoplay(false);
+            const std::vector<std::string> keys = KeysToward(*now, {0, -sim::arena::kHalfLength});
+            for (const std::string& key : keys) driver->Key(key, true);
+            const bool inRange = holder->position.z < -sim::arena::kHalfLength / 3;
+            if (inRange) driver->Key("k", true);
+            driver->Run(0.1);
+            for (const std::string& key : keys) driver->Key(key, false);
+            if (inRange) driver->Key("k", false);
+            continue;
+        }
         const bool scripted = below(10) < 7;
         driver->SetAutoplay(scripted);
         const char* key = kKeys[below(std::size(kKeys))];
@@ -154,6 +205,7 @@ TEST_P(RandomTutorialTest, NeverStandsStillAndEnds) {
     ASSERT_FALSE(MatchRunner::Default()) << "still at step "
                                          << static_cast<int>(MatchRunner::VerifiedFrame()->tutCurrent);
     EXPECT_EQ(reached, TutorialState::Exit) << "it was played to its end, not skipped";
+    EXPECT_EQ(supersInLesson, 1) << "a super shot that did not end its lesson";
     driver->WaitForScene("MenuEnterMatch");
     EXPECT_TRUE(Session().UserData->TutorialCompleted);
 }
