@@ -63,6 +63,9 @@ void DashboardPage::Show() {
     Log("[Dashboard]Prestige");
     GetPrestige();
     Log("[Dashboard]Team");
+    const GlobalGameManager& game = *GlobalGameManager::Instance();
+    shownTeam = game.team.selectedTeam;
+    shownRoster = game.currentTeamRoster.itemInstances;
     UpdateTeam();
 }
 
@@ -115,7 +118,12 @@ void DashboardPage::OnRetrieved(TexturePtr texture) {
 }
 
 void DashboardPage::SwitchTeam(int verse) {
-    GlobalGameManager::Instance()->ChangeTeam(verse, {this, &DashboardPage::UpdateTeam}, true, false);
+    GlobalGameManager& game = *GlobalGameManager::Instance();
+    game.ChangeTeam(verse, {}, true, false);
+    // The roster follows the team. The team that the page came with keeps the line-up that the player chose for it,
+    // which is the only one when he owns one team.
+    if (game.team.selectedTeam != shownTeam) return UpdateTeam();
+    game.SelectLastValidTeam(shownTeam, shownRoster, {this, &DashboardPage::UpdateTeam});
 }
 
 void DashboardPage::UpdateTeam() {

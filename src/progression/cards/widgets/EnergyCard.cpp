@@ -24,12 +24,21 @@ void EnergyCard::SetupEnergyCard(const CardPtr& card, int start, int add, const 
     Log::Info("added {}", add);
     ShowText(label, "+" + std::to_string(std::max(add, 0)));
 
-    const int copies = CardRules::CopiesOf(*card).value_or(start);
-    const auto countUp = [this, copies] {
+    target = CardRules::CopiesOf(*card).value_or(start);
+    const auto countUp = [this] {
         Sparkle();
-        number2 = RunBar(*slider, copies).OnComplete({this, &EnergyCard::ShowFullness});
+        number2 = RunBar(*slider, target).OnComplete({this, &EnergyCard::ShowFullness});
     };
-    number1 = RunBar(*preslider, copies).OnComplete({this, countUp});
+    number1 = RunBar(*preslider, target).OnComplete({this, countUp});
+}
+
+void EnergyCard::FinishCount() {
+    if (!IsCounting()) return;
+    number1.Kill();
+    number2.Kill();
+    for (const Ref<Slider>& bar : {slider, preslider}) bar->SetValue(static_cast<float>(target));
+    ShowCount();
+    ShowFullness();
 }
 
 void EnergyCard::ShowCard(const CardPtr& card, int count) {
