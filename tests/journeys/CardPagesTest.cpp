@@ -13,6 +13,7 @@
 #include "progression/currency/MultipleCurrencyUIComponent.h"
 #include "progression/currency/SingleCurrencyUIComponent.h"
 #include "progression/loot/LootBoxPage.h"
+#include "progression/roster/TeamRosterPage.h"
 #include "progression/roster/TeamRosterUIElement.h"
 #include "server/Services.h"
 #include "server/api/Outages.h"
@@ -366,6 +367,26 @@ TEST_F(CardPagesTest, ANewCardAndANewTeamAreShownOffAndLeadBack) {
     EXPECT_TRUE(driver->ShowsText(team->TeamMembers.back()->DisplayName));
     Press("Continue");
     EXPECT_EQ(driver->See().page, "DashboardPage");
+}
+
+struct WideScreenTest : JourneyTest {
+    WideScreenTest() {
+        options.width = 1680;
+        options.height = 720;
+        LaunchAsVeteran();
+        driver->WaitForPage("DashboardPage");
+    }
+};
+
+TEST_F(WideScreenTest, MyTeamSpansTheScreen) {
+    driver->Tap("Team");
+    driver->WaitForPage("TeamRosterPage");
+    driver->Run(1);
+    const TeamRosterPage& page = *FindByType<TeamRosterPage>();
+    const float slots = RectOf(page.teamRosterSoccers.back()->Object()).ScreenArea().max.x;
+    const float shelf = RectOf(*page.cardsContainer->Parent()).ScreenArea().max.x;
+    EXPECT_GT(slots, 0.9f * options.width);
+    EXPECT_GT(shelf, 0.8f * options.width);
 }
 
 }  // namespace
