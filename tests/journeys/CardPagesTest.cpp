@@ -348,6 +348,14 @@ TEST_F(CardPagesTest, ALineUpChosenOnMyTeamOutlastsTheDashboardsTeamArrows) {
     Shoot("dashboard-one-team");
     EXPECT_EQ(KeeperId(), "bruno tavrek_gold");
     EXPECT_EQ(defender(), chosen);
+
+    Session().GrantItem((*other)->Team);
+    Refresh();
+    Press("NextTeam");
+    EXPECT_NE(KeeperId(), "bruno tavrek_gold") << "another team fields its own";
+    Press("PreviousTeam");
+    EXPECT_EQ(KeeperId(), "bruno tavrek_gold");
+    EXPECT_EQ(defender(), chosen);
 }
 
 TEST_F(CardPagesTest, ANewCardAndANewTeamAreShownOffAndLeadBack) {

@@ -38,6 +38,10 @@ std::optional<CatalogItem> ItemOf(const std::optional<ItemInstance>& instance) {
     return card ? std::optional(card->catalogItem) : std::nullopt;
 }
 
+std::string TeamIdOf(const TeamPtr& team) {
+    return team ? team->Team.ItemId : "";
+}
+
 }  // namespace
 
 void DashboardPage::OnEnable() {
@@ -63,8 +67,8 @@ void DashboardPage::Show() {
     Log("[Dashboard]Prestige");
     GetPrestige();
     Log("[Dashboard]Team");
-    const GlobalGameManager& game = *GlobalGameManager::Instance();
-    shownTeam = game.team.selectedTeam;
+    GlobalGameManager& game = *GlobalGameManager::Instance();
+    shownTeam = TeamIdOf(game.selectedTeam());
     shownRoster = game.currentTeamRoster.itemInstances;
     UpdateTeam();
 }
@@ -122,8 +126,8 @@ void DashboardPage::SwitchTeam(int verse) {
     game.ChangeTeam(verse, {}, true, false);
     // The roster follows the team. The team that the page came with keeps the line-up that the player chose for it,
     // which is the only one when he owns one team.
-    if (game.team.selectedTeam != shownTeam) return UpdateTeam();
-    game.SelectLastValidTeam(shownTeam, shownRoster, {this, &DashboardPage::UpdateTeam});
+    if (TeamIdOf(game.selectedTeam()) != shownTeam) return UpdateTeam();
+    game.SelectLastValidTeam(game.team.selectedTeam, shownRoster, {this, &DashboardPage::UpdateTeam});
 }
 
 void DashboardPage::UpdateTeam() {

@@ -97,7 +97,7 @@ private:
 
     TaskHandle flagCO;
     /// The team and its line-up as the page was shown.
-    int shownTeam = 0;
+    std::string shownTeam;
     TeamRoster::Instances shownRoster;
 };
 
