@@ -7,6 +7,7 @@
 #include "match/hud/FetchPlayerInfoAndSprites.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/text/Text.h"
 #include "progression/cards/CardRules.h"
 #include "progression/cards/reveal/NewPlayerPage.h"
 #include "progression/cards/reveal/NewTeamPage.h"
@@ -306,6 +307,14 @@ TEST_F(CardPagesTest, ATapDuringTheCountOfNewCopiesShowsWhereItEndsAsTheRecapDoe
                 const std::vector<std::string> shown = Fractions();
                 ASSERT_EQ(shown.size(), 1u) << Join(shown, " ");
                 revealed.push_back(shown.front());
+                // Against the copies that the upgrade takes, as the roster tells them.
+                const std::string name = page.cardEn->face->nameCard->GetText();
+                const auto card = std::ranges::find(Session().InventoryCards(), name, [](const CardPtr& owned) {
+                    return owned->catalogItem.DisplayName;
+                });
+                ASSERT_NE(card, Session().InventoryCards().end()) << name;
+                EXPECT_EQ(shown.front(), fmt::format("{}/{}", CardRules::CopiesOf(**card).value(),
+                                                     CardRules::CopiesNeeded(CardRules::LevelOf(**card)).value()));
                 EXPECT_TRUE(page.EnergyPanel->IsActive()) << "the tap only ends the count";
             } else {
                 driver->Run(1);

@@ -40,6 +40,9 @@ private:
 
     Tween number1;
     Tween number2;
+    /// The count on display, the copies that the upgrade takes, and the count that the reveal runs to.
+    int shown = 0;
+    int needed = 0;
     int target = 0;
 };
 
