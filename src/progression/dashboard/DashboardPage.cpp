@@ -126,7 +126,8 @@ void DashboardPage::SwitchTeam(int verse) {
     game.ChangeTeam(verse, {}, true, false);
     // The roster follows the team. The team that the page came with keeps the line-up that the player chose for it,
     // which is the only one when he owns one team.
-    if (TeamIdOf(game.selectedTeam()) != shownTeam) return UpdateTeam();
+    const bool back = TeamIdOf(game.selectedTeam()) == shownTeam && shownRoster.size() == TeamRoster::kSize;
+    if (!back) return UpdateTeam();
     game.SelectLastValidTeam(game.team.selectedTeam, shownRoster, {this, &DashboardPage::UpdateTeam});
 }
 
