@@ -45,6 +45,7 @@ TEST_F(Leaderboards, PlayersRankByScoreThenByWhoGotThereFirst) {
     Score(ann, -3);
     Score(cy, 2);
     Score(cy, -5);
+    services.clock.Advance(1s);
 
     EXPECT_THAT(newcomer.Do(&Backend::GetLeaderboardAroundPlayer, "prestige", 3).entries,
                 ElementsAre(IsEntry(cy, 2, 0), IsEntry(newcomer, 3, 0)));
