@@ -126,15 +126,12 @@ TEST_F(Cheating, MatchesThatCannotHaveBeenPlayedGiveNothing) {
     EXPECT_EQ(AskForAWinsReward(ann), kNone);
 }
 
-TEST_F(Cheating, BothPlayersOfAMatchAreRewardedOnce) {
+TEST_F(Cheating, ABattleLogThatNamesAnOpponentPaysNeither) {
+    // The relay tells how a match between two players ended, and it has seen none.
     bob.CheckInventory();
     StartBattle(ann, bob.Id());
     services.clock.Advance(kMatch + 2s);
-    for (TestPlayer* player : {&ann, &bob}) {
-        EXPECT_EQ(AskForAWinsReward(*player), kAll);
-        EXPECT_EQ(AskForAWinsReward(*player), kNone);
-    }
-    EXPECT_EQ(PlayAWin(bob), kAll) << "the next match";
+    for (TestPlayer* player : {&ann, &bob}) EXPECT_EQ(AskForAWinsReward(*player), kNone);
 }
 
 TEST_F(Cheating, PrestigeFallsToNothingAndNoFurther) {

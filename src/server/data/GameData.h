@@ -106,7 +106,7 @@ struct TrophyRoad {
     void Describe(JsonCursor& json) { json("prizes", prizes); }
 };
 
-/// What one match gives at most, whatever its result: the best of each reward.
+/// What a match gives.
 struct MatchReward {
     int gems = 0;
     int coins = 0;
@@ -145,6 +145,8 @@ struct GameData {
     std::vector<EventPlan> events;
     std::vector<CollectibleAssignment> assignments;
     StarterKit starterKit;
+    /// For a victory, a draw and a defeat, with no prestige below 0; and the best of each, for a match of unknown end.
+    std::array<MatchReward, 3> matchRewards;
     MatchReward bestMatchReward;
     /// The time that a match is played for.
     std::chrono::milliseconds matchLength{0};

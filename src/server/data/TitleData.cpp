@@ -56,10 +56,13 @@ void ReadUpgradeTables(GameData& data) {
 void ReadRewards(GameData& data) {
     auto rewards = ReadKey<std::map<std::string, std::vector<int>>>(data, "EndPoints");
     MatchReward& best = data.bestMatchReward;
-    for (const char* result : {"winPoints", "drawPoints", "losePoints"}) {
-        const std::vector<int>& reward = rewards[result];
+    const char* results[] = {"winPoints", "drawPoints", "losePoints"};
+    for (size_t outcome = 0; outcome < std::size(results); ++outcome) {
+        const std::vector<int>& reward = rewards[results[outcome]];
         Expect(reward.size() == kRewardsPerResult && reward[0] >= 0 && reward[1] >= 0,
-               "{} of EndPoints should be [gems, coins, prestige], and only the prestige may be negative", result);
+               "{} of EndPoints should be [gems, coins, prestige], and only the prestige may be negative",
+               results[outcome]);
+        data.matchRewards[outcome] = {reward[0], reward[1], std::max(reward[2], 0)};
         best = {std::max(best.gems, reward[0]), std::max(best.coins, reward[1]), std::max(best.prestige, reward[2])};
     }
 }

@@ -1,6 +1,7 @@
 #include "server/economy/Grants.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "server/accounts/UserData.h"
 #include "server/leaderboards/Leaderboards.h"
@@ -22,26 +23,46 @@ std::vector<std::string> DropsOf(const CatalogItem& pack) {
     return TryFromJson<PackContents>(pack.CustomData, JsonDialect::Plain).value_or(PackContents{}).items;
 }
 
+/// A match that the caller may have played, and what it gives.
+struct PlayedMatch {
+    UtcTime started;
+    std::string id;
+    MatchReward reward;
+
+    bool operator<(const PlayedMatch& other) const { return std::tie(started, id) < std::tie(other.started, other.id); }
+};
+
+/// Those that have lasted a match's length and began after `since`, oldest first. The relay tells how a match
+/// between players ended. Of one against the game's bots, only a battle log tells, and not how it ended.
+std::vector<PlayedMatch> MatchesSince(Call& call, UtcTime since) {
+    const UtcTime latestStart = call.now - call.data.matchLength;
+    std::vector<PlayedMatch> matches;
+    // A log that was closed before its time is no match.
+    constexpr Sql kBotMatches =
+        "SELECT id, started FROM battles WHERE player = ? AND opponent = '' AND started BETWEEN ? AND ? "
+        "AND coalesce(finished - started >= ?, 1)";
+    for (const auto& [battle, started] : call.db.Rows<std::string, UtcTime>(
+             kBotMatches, call.player, since, latestStart, call.data.matchLength.count())) {
+        matches.push_back({started, battle, call.data.bestMatchReward});
+    }
+    for (const MatchResult& result : call.world.matchResults.Of(call.player)) {
+        if (result.started < since || result.started > latestStart) continue;
+        matches.push_back({result.started, result.id, call.data.matchRewards[static_cast<size_t>(result.outcome)]});
+    }
+    std::sort(matches.begin(), matches.end());
+    return matches;
+}
+
 /// Gives each of the caller's matches that has become due what it owes, oldest first.
 void OpenEarnings(Call& call) {
-    const int64_t length = call.data.matchLength.count();
     const std::optional<UtcTime> last = call.db.Value<UtcTime>(
         "SELECT started FROM match_earnings WHERE player = ? ORDER BY started DESC LIMIT 1", call.player);
     UtcTime next = last ? *last + call.data.matchLength : UtcTime{};
-
-    // A match that was closed before its time is no match.
-    constexpr Sql kDue =
-        "SELECT id, started FROM battles WHERE player = ?1 AND started BETWEEN ?2 AND ?3 "
-        "AND coalesce(finished - started >= ?4, 1) "
-        "UNION SELECT id, started FROM battles WHERE opponent = ?1 AND started BETWEEN ?2 AND ?3 "
-        "AND coalesce(finished - started >= ?4, 1) ORDER BY started";
-    const MatchReward& reward = call.data.bestMatchReward;
-    for (const auto& [battle, started] :
-         call.db.Rows<std::string, UtcTime>(kDue, call.player, next, call.now - call.data.matchLength, length)) {
+    for (const auto& [started, id, reward] : MatchesSince(call, next)) {
         if (started < next) continue;
         call.db.Run(
             "INSERT INTO match_earnings (player, battle, started, gems, coins, prestige) VALUES (?, ?, ?, ?, ?, ?)",
-            call.player, battle, started, reward.gems, reward.coins, reward.prestige);
+            call.player, id, started, reward.gems, reward.coins, reward.prestige);
         next = started + call.data.matchLength;
     }
     call.db.Run(

@@ -17,8 +17,9 @@ bool BelievesClients(const Call& call);
 Refusal NotEarned();
 
 /// Takes `amount` from what the caller's matches still owe him, and tells whether they owed that much. A match owes
-/// the best reward of any result, once, after it has lasted a match's length; the player must have been in it, and
-/// two matches of his count only when they began a match's length apart.
+/// the reward of his result, once it began a match's length ago: the relay tells the result of one against another
+/// player, and a bot match, which only his battle log tells of, owes the best reward. Two matches of his count only
+/// when they began a match's length apart.
 bool DrawFromMatches(Call& call, Earning earning, int amount);
 
 /// Records the claim of the trophy-road prize `item` and tells whether it was due: the caller's prestige has reached

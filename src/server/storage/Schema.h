@@ -142,12 +142,11 @@ CREATE INDEX links_by_player ON links (player)
 )sql",
                                               R"sql(
 CREATE INDEX battles_by_player ON battles (player, started);
-CREATE INDEX battles_by_opponent ON battles (opponent, started);
 
 -- What a match that a player has finished still owes him. A match owes nothing until it has lasted a match's length.
 CREATE TABLE match_earnings (
     player TEXT NOT NULL REFERENCES players,
-    battle TEXT NOT NULL,
+    battle TEXT NOT NULL,  -- a battle log's id, or the relay's name for a match
     started INTEGER NOT NULL,
     gems INTEGER NOT NULL CHECK (gems >= 0),
     coins INTEGER NOT NULL CHECK (coins >= 0),
