@@ -7,7 +7,7 @@ Referee::Referee(const lockstep::StartPacket& opening) {
     if (!config) return;
     try {
         frame = sim::Soccer::Start(*config, static_cast<int>(opening.records.size()), events);
-    } catch (const std::invalid_argument&) {
+    } catch (const std::exception&) {
         return;
     }
     for (int slot = 0; slot < std::ssize(opening.records); ++slot) {

@@ -174,7 +174,11 @@ void RelayRoom::BeginMatch() {
 }
 
 void RelayRoom::Judge(std::span<const lockstep::PackedInput> inputs) {
-    if (!referee) referee.emplace(match->Opening().value());
+    if (!referee) {
+        const std::optional<lockstep::StartPacket> opening = match->Opening();
+        if (!opening) return;
+        referee.emplace(*opening);
+    }
     if (referee->Outcomes()) return;
     referee->Step(inputs);
     if (const auto outcomes = referee->Outcomes()) onDecided(secondsPlayed, players, *outcomes);
