@@ -101,6 +101,43 @@ TEST_F(StadiumTest, FootballersWearTheirCardsAndOnlyTheOneInHandPulses) {
     Service<device::Haptics>() = device::Haptics();
 }
 
+TEST_F(StadiumTest, OnesOwnTagStaysOnHisHeadWhileOthersGiveWayToItAndToTheBall) {
+    KickOff();
+    const auto markerOf = [](int side) -> MarkerScript& {
+        return *ViewOf(Selected(side)).viewRef->Object().GetInChildren<MarkerScript>();
+    };
+    const auto place = [](int side, Vec3 position) { ViewOf(Selected(side)).viewRef->Object().SetPosition(position); };
+    const auto apart = [](const MarkerScript::Placing& one, const MarkerScript::Placing& other) {
+        return one.highest.x <= other.lowest.x || other.highest.x <= one.lowest.x || one.lowest.y <= other.highest.y ||
+               other.lowest.y <= one.highest.y;
+    };
+    const MarkerScript& own = markerOf(0);
+    const MarkerScript& other = markerOf(1);
+    ASSERT_TRUE(own.badge->IsActiveInHierarchy() && other.badge->IsActiveInHierarchy());
+    const Vec3 spot{0, 0, 0};
+    place(0, spot);
+    place(1, spot + kRight * 6.0f);
+    MarkerScript::LayOutTags();
+    const MarkerScript::Placing alone = own.Placed();
+
+    for (const Vec3 beside : {kRight * 0.5f, -kRight * 0.3f, kForward * 0.4f, -kForward * 0.6f, Vec3(0)}) {
+        place(1, spot + beside);
+        MarkerScript::LayOutTags();
+        EXPECT_EQ(own.Placed().lowest, alone.lowest);
+        EXPECT_EQ(own.Placed().highest, alone.highest);
+        EXPECT_TRUE(apart(own.Placed(), other.Placed())) << beside.x << ", " << beside.z;
+    }
+
+    SceneObject& ball = FindByType<BallGFXManager>()->Object();
+    const Vec3 behindTag = own.tag->Position() + Camera::Main()->Object().Forward() * 4.0f;
+    for (const auto& [where, opacity] : {std::pair(behindTag, 0.3f), std::pair(spot + kRight * 5.0f, 1.0f)}) {
+        ball.SetPosition(where);
+        MarkerScript::LayOutTags();
+        EXPECT_FLOAT_EQ(own.Placed().opacity, opacity);
+        EXPECT_FLOAT_EQ(own.nameText->material.colour.a, opacity);
+    }
+}
+
 TEST_F(StadiumTest, ADiveIsNotRestartedByTheWarningsThatFollowIt) {
     KickOff();
     const sim::EntityRef keeper = Frame().footballers[0].entity;

@@ -1,11 +1,15 @@
 #include "match/footballer/MarkerScript.h"
 
 #include "backend/session/PlayFabAuthManager.h"
+#include "match/ball/BallGFXManager.h"
 #include "match/connection/PunManager.h"
 #include "match/connection/RoomVocabulary.h"
 #include "match/runner/Conversions.h"
 #include "match/runner/MatchRunner.h"
+#include "platform/engine/cameras/Camera.h"
+#include "platform/ui/layout/Canvas.h"
 #include "shell/state/GlobalGameManager.h"
+#include "simulation/map/Arena.h"
 
 namespace vandoria {
 namespace {
@@ -15,6 +19,26 @@ constexpr float kSelectedScale = 1.5f;
 constexpr float kUnselectedScale = 1.25f;
 constexpr float kFullPassPitch = 45;
 constexpr float kShortestAim = 0.5f;
+/// Between two tags, and around the ball, in world units.
+constexpr float kTagGap = 0.08f;
+/// Of a tag that the ball is behind.
+constexpr float kSeeThrough = 0.3f;
+
+struct TagLayout {
+    int64_t frame = -1;
+};
+
+struct TagBox {
+    MarkerScript* marker;
+    Vec3 origin;
+    float left, right, top, bottom;
+    float pixelsPerUnit;
+};
+
+bool Overlap(const TagBox& one, const TagBox& other, float lift, float gap) {
+    return one.left < other.right + gap && other.left < one.right + gap && one.top - lift < other.bottom + gap &&
+           other.top < one.bottom - lift + gap;
+}
 
 std::optional<CatalogItem> MemberOf(const Members& members, size_t role) {
     return role < members.size() ? members[role] : std::nullopt;
@@ -62,10 +86,76 @@ void MarkerScript::Update() {
     FacePassTarget(*frame, *player);
 }
 
-void MarkerScript::Introduce(bool isLocal) {
+void MarkerScript::Introduce(bool local_) {
+    isLocal = local_;
     for (const auto& piece : {spriteArrow, sprite, arrowOutline}) piece->material.colour = isLocal ? local : remote;
+    // His own footballer's is the one yellow name, so that it is found at a glance among the others.
+    nameText->material.colour = isLocal ? local : kWhite;
     spriteArrow->SetEnabled(isLocal);
     nameText->SetText(LastNameOn(CardOf(static_cast<size_t>(ptype), isLocal)));
+}
+
+void MarkerScript::LateUpdate() {
+    // One pass for all of them, as each tag must know where the others are.
+    if (std::exchange(Static<TagLayout>().frame, Time::Frame()) != Time::Frame()) LayOutTags();
+}
+
+void MarkerScript::LayOutTags() {
+    const Camera* const camera = Camera::Main();
+    if (!camera) return;
+    const Vec2 screen = Static<CanvasScreen>().size;
+    const Quat view = camera->Object().Rotation();
+    const Vec3 right = view * kRight;
+    const Vec3 up = view * kUp;
+
+    std::vector<TagBox> boxes;
+    for (const Ref<MarkerScript>& marker : FindAllByType<MarkerScript>()) {
+        if (!marker->IsTagShown() || marker->tagHeight <= 0) continue;
+        const Vec3 origin = marker->badge->Position() + up * (marker->isLocal ? marker->pointerHeight : 0);
+        const float half = std::max(marker->nameText->size.x, marker->barstamina->size.x) / 2;
+        const auto low = camera->WorldToScreen(origin - right * half, screen);
+        const auto high = camera->WorldToScreen(origin + right * half + up * marker->tagHeight, screen);
+        if (!low || !high || low->y <= high->y) continue;
+        boxes.push_back(
+            {marker.Get(), origin, low->x, high->x, high->y, low->y, (low->y - high->y) / marker->tagHeight});
+    }
+    // One's own stays where it is; the others give way, the ones nearer the camera first.
+    std::ranges::sort(boxes, [](const TagBox& one, const TagBox& other) {
+        return std::pair(!one.marker->isLocal, -one.bottom) < std::pair(!other.marker->isLocal, -other.bottom);
+    });
+
+    const BallGFXManager* const ball = FindByType<BallGFXManager>();
+    const std::optional<Vec2> ballOnScreen =
+        ball ? camera->WorldToScreen(ball->Object().Position(), screen) : std::nullopt;
+    std::vector<TagBox> placedBoxes;
+    for (TagBox& box : boxes) {
+        const float gap = kTagGap * box.pixelsPerUnit;
+        float lift = 0;
+        for (size_t pass = 0; pass <= placedBoxes.size(); ++pass) {
+            const auto covered =
+                std::ranges::find_if(placedBoxes, [&](const TagBox& other) { return Overlap(box, other, lift, gap); });
+            if (covered == placedBoxes.end()) break;
+            lift = box.bottom - covered->top + gap;
+        }
+        box.top -= lift;
+        box.bottom -= lift;
+        placedBoxes.push_back(box);
+
+        MarkerScript& marker = *box.marker;
+        marker.tag->SetPosition(box.origin + up * (lift / box.pixelsPerUnit));
+        const float ballGap = (sim::arena::kBallRadius.ToFloat() + kTagGap) * box.pixelsPerUnit;
+        const bool coversBall = ballOnScreen && ballOnScreen->x > box.left - ballGap &&
+                                ballOnScreen->x < box.right + ballGap && ballOnScreen->y > box.top - ballGap &&
+                                ballOnScreen->y < box.bottom + ballGap;
+        marker.placed = {{box.left, box.bottom}, {box.right, box.top}, coversBall ? kSeeThrough : 1};
+        if (marker.tagPieces.empty()) {
+            for (const Ref<SpriteRenderer>& piece : marker.tag->GetAllInChildren<SpriteRenderer>()) {
+                marker.tagPieces.emplace_back(piece, piece->material.colour.a);
+            }
+        }
+        for (const auto& [piece, opacity] : marker.tagPieces)
+            piece->material.colour.a = opacity * marker.placed.opacity;
+    }
 }
 
 void MarkerScript::ShowSelection(const sim::Footballer& player) {
