@@ -1,3 +1,4 @@
+#include "analytics/ads/AdClient.h"
 #include "journeys/JourneyTest.h"
 #include "match/appearance/Customizer.h"
 #include "match/ball/BallGFXManager.h"
@@ -101,7 +102,7 @@ TEST_F(StadiumTest, FootballersWearTheirCardsAndOnlyTheOneInHandPulses) {
     Service<device::Haptics>() = device::Haptics();
 }
 
-TEST_F(StadiumTest, OnesOwnTagStaysOnHisHeadWhileOthersGiveWayToItAndToTheBall) {
+TEST_F(StadiumTest, OnesOwnTagStaysOnHisHeadOthersGiveWayAndTheBallAndBoardsShowThrough) {
     KickOff();
     const auto markerOf = [](int side) -> MarkerScript& {
         return *ViewOf(Selected(side)).viewRef->Object().GetInChildren<MarkerScript>();
@@ -130,11 +131,23 @@ TEST_F(StadiumTest, OnesOwnTagStaysOnHisHeadWhileOthersGiveWayToItAndToTheBall) 
 
     SceneObject& ball = FindByType<BallGFXManager>()->Object();
     const Vec3 behindTag = own.tag->Position() + Camera::Main()->Object().Forward() * 4.0f;
-    for (const auto& [where, opacity] : {std::pair(behindTag, 0.3f), std::pair(spot + kRight * 5.0f, 1.0f)}) {
+    const Vec3 onBoard = FindByType<AdSurface>()->Object().Position() - (own.tag->Position() - spot) - kUp * 0.2f;
+    const Vec3 aside = spot + kRight * 5.0f;
+    const struct {
+        Vec3 ball;
+        int side;
+        Vec3 footballer;
+        float opacity;
+    } cases[] = {{behindTag, 0, spot, 0.3f}, {aside, 0, spot, 1}, {aside, 0, onBoard, 1}, {aside, 1, onBoard, 0.6f}};
+    for (const auto& [where, side, footballer, opacity] : cases) {
         ball.SetPosition(where);
+        place(0, spot);
+        place(1, spot + kRight * 6.0f);
+        place(side, footballer);
         MarkerScript::LayOutTags();
-        EXPECT_FLOAT_EQ(own.Placed().opacity, opacity);
-        EXPECT_FLOAT_EQ(own.nameText->material.colour.a, opacity);
+        const MarkerScript& marker = side == 0 ? own : other;
+        EXPECT_FLOAT_EQ(marker.Placed().opacity, opacity) << side;
+        EXPECT_FLOAT_EQ(marker.nameText->material.colour.a, opacity) << side;
     }
 }
 

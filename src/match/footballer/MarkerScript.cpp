@@ -1,5 +1,6 @@
 #include "match/footballer/MarkerScript.h"
 
+#include "analytics/ads/AdClient.h"
 #include "backend/session/PlayFabAuthManager.h"
 #include "match/ball/BallGFXManager.h"
 #include "match/connection/PunManager.h"
@@ -7,6 +8,7 @@
 #include "match/runner/Conversions.h"
 #include "match/runner/MatchRunner.h"
 #include "platform/engine/cameras/Camera.h"
+#include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/ui/layout/Canvas.h"
 #include "shell/state/GlobalGameManager.h"
 #include "simulation/map/Arena.h"
@@ -21,8 +23,11 @@ constexpr float kFullPassPitch = 45;
 constexpr float kShortestAim = 0.5f;
 /// Between two tags, and around the ball, in world units.
 constexpr float kTagGap = 0.08f;
-/// Of a tag that the ball is behind.
+/// Of a head, below the badge, in world units.
+constexpr float kHeadTop = 0.45f;
+/// Of a tag that the ball is behind, and of one over an advertising board.
 constexpr float kSeeThrough = 0.3f;
+constexpr float kOverBoard = 0.6f;
 
 struct TagLayout {
     int64_t frame = -1;
@@ -38,6 +43,29 @@ struct TagBox {
 bool Overlap(const TagBox& one, const TagBox& other, float lift, float gap) {
     return one.left < other.right + gap && other.left < one.right + gap && one.top - lift < other.bottom + gap &&
            other.top < one.bottom - lift + gap;
+}
+
+/// Where the advertising boards show on the screen, each as a box from the top left.
+std::vector<TagBox> BoardsOnScreen(const Camera& camera, Vec2 screen) {
+    std::vector<TagBox> boards;
+    for (const Ref<AdSurface>& surface : FindAllByType<AdSurface>()) {
+        const MeshRenderer* const board = surface->Object().Get<MeshRenderer>();
+        if (!board || !board->mesh) continue;
+        TagBox box{nullptr, Vec3(0), screen.x, 0, screen.y, 0, 0};
+        bool seen = false;
+        for (const Vertex& corner : board->mesh->vertices) {
+            const SceneObject& object = surface->Object();
+            const auto point = camera.WorldToScreen(object.Position() + object.Rotation() * corner.position, screen);
+            if (!point) continue;
+            seen = true;
+            box.left = std::min(box.left, point->x);
+            box.right = std::max(box.right, point->x);
+            box.top = std::min(box.top, point->y);
+            box.bottom = std::max(box.bottom, point->y);
+        }
+        if (seen) boards.push_back(box);
+    }
+    return boards;
 }
 
 std::optional<CatalogItem> MemberOf(const Members& members, size_t role) {
@@ -111,13 +139,17 @@ void MarkerScript::LayOutTags() {
     std::vector<TagBox> boxes;
     for (const Ref<MarkerScript>& marker : FindAllByType<MarkerScript>()) {
         if (!marker->IsTagShown() || marker->tagHeight <= 0) continue;
-        const Vec3 origin = marker->badge->Position() + up * (marker->isLocal ? marker->pointerHeight : 0);
+        // One's own tag holds his pointer and the top of his head too, so that no other name comes between the
+        // pointer and what it points at.
+        const float pointer = marker->isLocal ? marker->pointerHeight : 0;
+        const float below = marker->isLocal ? kHeadTop : 0;
+        const Vec3 head = marker->badge->Position();
         const float half = std::max(marker->nameText->size.x, marker->barstamina->size.x) / 2;
-        const auto low = camera->WorldToScreen(origin - right * half, screen);
-        const auto high = camera->WorldToScreen(origin + right * half + up * marker->tagHeight, screen);
+        const auto low = camera->WorldToScreen(head - right * half - up * below, screen);
+        const auto high = camera->WorldToScreen(head + right * half + up * (pointer + marker->tagHeight), screen);
         if (!low || !high || low->y <= high->y) continue;
-        boxes.push_back(
-            {marker.Get(), origin, low->x, high->x, high->y, low->y, (low->y - high->y) / marker->tagHeight});
+        const float pixelsPerUnit = (low->y - high->y) / (below + pointer + marker->tagHeight);
+        boxes.push_back({marker.Get(), head + up * pointer, low->x, high->x, high->y, low->y, pixelsPerUnit});
     }
     // One's own stays where it is; the others give way, the ones nearer the camera first.
     std::ranges::sort(boxes, [](const TagBox& one, const TagBox& other) {
@@ -127,6 +159,7 @@ void MarkerScript::LayOutTags() {
     const BallGFXManager* const ball = FindByType<BallGFXManager>();
     const std::optional<Vec2> ballOnScreen =
         ball ? camera->WorldToScreen(ball->Object().Position(), screen) : std::nullopt;
+    const std::vector<TagBox> boards = boxes.empty() ? std::vector<TagBox>() : BoardsOnScreen(*camera, screen);
     std::vector<TagBox> placedBoxes;
     for (TagBox& box : boxes) {
         const float gap = kTagGap * box.pixelsPerUnit;
@@ -147,7 +180,11 @@ void MarkerScript::LayOutTags() {
         const bool coversBall = ballOnScreen && ballOnScreen->x > box.left - ballGap &&
                                 ballOnScreen->x < box.right + ballGap && ballOnScreen->y > box.top - ballGap &&
                                 ballOnScreen->y < box.bottom + ballGap;
-        marker.placed = {{box.left, box.bottom}, {box.right, box.top}, coversBall ? kSeeThrough : 1};
+        const bool coversBoard =
+            std::ranges::any_of(boards, [&](const TagBox& board) { return Overlap(box, board, 0, 0); });
+        // His own is never dimmed for an advertisement.
+        const float opacity = coversBall ? kSeeThrough : coversBoard && !marker.isLocal ? kOverBoard : 1;
+        marker.placed = {{box.left, box.bottom}, {box.right, box.top}, opacity};
         if (marker.tagPieces.empty()) {
             for (const Ref<SpriteRenderer>& piece : marker.tag->GetAllInChildren<SpriteRenderer>()) {
                 marker.tagPieces.emplace_back(piece, piece->material.colour.a);

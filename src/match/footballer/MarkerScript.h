@@ -28,7 +28,8 @@ public:
     /// Of the aim, at no power and at full power.
     Colour weak = kWhite, strong = kWhite;
 
-    /// Where the tag shows on the screen, from the top left, and how much the ball behind it shows through.
+    /// Where the tag and one's own pointer show on the screen, from the top left, and how opaque the tag is: the ball
+    /// shows through any, and an advertising board through any but one's own.
     struct Placing {
         Vec2 lowest, highest;
         float opacity = 1;
