@@ -38,6 +38,8 @@ struct TagBox {
     Vec3 origin;
     float left, right, top, bottom;
     float pixelsPerUnit;
+    /// What the box holds below the tag itself: one's own pointer and the top of his head.
+    float below = 0;
 };
 
 bool Overlap(const TagBox& one, const TagBox& other, float lift, float gap) {
@@ -114,8 +116,8 @@ void MarkerScript::Update() {
     FacePassTarget(*frame, *player);
 }
 
-void MarkerScript::Introduce(bool local_) {
-    isLocal = local_;
+void MarkerScript::Introduce(bool own) {
+    isLocal = own;
     for (const auto& piece : {spriteArrow, sprite, arrowOutline}) piece->material.colour = isLocal ? local : remote;
     // His own footballer's is the one yellow name, so that it is found at a glance among the others.
     nameText->material.colour = isLocal ? local : kWhite;
@@ -149,7 +151,8 @@ void MarkerScript::LayOutTags() {
         const auto high = camera->WorldToScreen(head + right * half + up * (pointer + marker->tagHeight), screen);
         if (!low || !high || low->y <= high->y) continue;
         const float pixelsPerUnit = (low->y - high->y) / (below + pointer + marker->tagHeight);
-        boxes.push_back({marker.Get(), head + up * pointer, low->x, high->x, high->y, low->y, pixelsPerUnit});
+        boxes.push_back({marker.Get(), head + up * pointer, low->x, high->x, high->y, low->y, pixelsPerUnit,
+                         (below + pointer) * pixelsPerUnit});
     }
     // One's own stays where it is; the others give way, the ones nearer the camera first.
     std::ranges::sort(boxes, [](const TagBox& one, const TagBox& other) {
@@ -179,7 +182,7 @@ void MarkerScript::LayOutTags() {
         const float ballGap = (sim::arena::kBallRadius.ToFloat() + kTagGap) * box.pixelsPerUnit;
         const bool coversBall = ballOnScreen && ballOnScreen->x > box.left - ballGap &&
                                 ballOnScreen->x < box.right + ballGap && ballOnScreen->y > box.top - ballGap &&
-                                ballOnScreen->y < box.bottom + ballGap;
+                                ballOnScreen->y < box.bottom - box.below + ballGap;
         const bool coversBoard =
             std::ranges::any_of(boards, [&](const TagBox& board) { return Overlap(box, board, 0, 0); });
         // His own is never dimmed for an advertisement.
@@ -190,8 +193,7 @@ void MarkerScript::LayOutTags() {
                 marker.tagPieces.emplace_back(piece, piece->material.colour.a);
             }
         }
-        for (const auto& [piece, opacity] : marker.tagPieces)
-            piece->material.colour.a = opacity * marker.placed.opacity;
+        for (const auto& [piece, own] : marker.tagPieces) piece->material.colour.a = own * opacity;
     }
 }
 

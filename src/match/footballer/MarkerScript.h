@@ -41,7 +41,7 @@ public:
 private:
     void Update() override;
     void LateUpdate() override;
-    void Introduce(bool isLocal);
+    void Introduce(bool own);
     void ShowSelection(const sim::Footballer& player);
     void ShowAim(const sim::Frame& frame, const sim::Footballer& player);
     void FacePassTarget(const sim::Frame& frame, const sim::Footballer& player);
