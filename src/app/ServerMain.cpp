@@ -8,6 +8,12 @@
 namespace vandoria {
 namespace {
 
+void DeclareGrantSettings(Settings& settings, server::GrantRules& grants) {
+    settings.Add("believe-clients", grants.believeClients,
+                 "Grant whatever a player asks for, unchecked: only for a server that nobody shares");
+    settings.Add("battles-kept", grants.battlesKept, "The match logs kept of each player; a new one drops the oldest");
+}
+
 void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("data", options.stateFolder, "The folder of the database, its key, the log and the outbox");
     settings.Add("listen", options.listen, "HOST:PORT to listen on; port 0 picks a free one");
@@ -17,6 +23,7 @@ void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("public-origin", options.publicOrigin, "How links in mails begin, such as https://example.org");
     settings.Add("signalling-key", options.signallingKey, "A key that clients must show to chat or to stream");
     settings.Add("country", options.country, "The country code given as every player's location");
+    DeclareGrantSettings(settings, options.grants);
 }
 
 void ServeUntilStopped(const server::ServiceOptions& options) {
