@@ -8,6 +8,18 @@
 namespace vandoria {
 namespace {
 
+void DeclareAccessLimits(Settings& settings, server::AccessLimits& limits) {
+    settings.Add("most-contacts", limits.mostContacts, "Contacts in one address book that is matched");
+    settings.Add("most-sessions", limits.mostSessions, "Tickets a player holds; a new login ends his oldest");
+    settings.Add("most-friend-requests", limits.mostFriendRequestsADay, "Friend requests one player sends in a day");
+    settings.Add("seat-opening-seconds", limits.seatOpeningSeconds,
+                 "Seconds a chat or stream link has to open before its seat is given up");
+    settings.Add("stream-hosts", limits.streamHosts,
+                 "Hosts, with the names under them, that streams may be restreamed to, separated by blanks");
+    settings.Add("any-stream-host", limits.anyStreamHost,
+                 "For tests: restreams to any host, loopback and private addresses too");
+}
+
 void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("data", options.stateFolder, "The folder of the database, its key, the log and the outbox");
     settings.Add("listen", options.listen, "HOST:PORT to listen on; port 0 picks a free one");
@@ -17,6 +29,7 @@ void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("public-origin", options.publicOrigin, "How links in mails begin, such as https://example.org");
     settings.Add("signalling-key", options.signallingKey, "A key that clients must show to chat or to stream");
     settings.Add("country", options.country, "The country code given as every player's location");
+    DeclareAccessLimits(settings, options.access);
 }
 
 void ServeUntilStopped(const server::ServiceOptions& options) {

@@ -19,7 +19,8 @@ struct Metadata {
 MediaServer::MediaServer(Api& api, const World& world, RoomOf roomOf)
     : world(world),
       roomOf(std::move(roomOf)),
-      unit(online::Endpoint::Parse(world.options.listen).value().host, std::bind_front(&MediaServer::TargetsOf, this)) {
+      unit(online::Endpoint::Parse(world.options.listen).value().host, std::bind_front(&MediaServer::TargetsOf, this),
+           world.options.access) {
     ServeSignalling(api, "/signalling/chat", &MediaServer::ChatSeat);
     ServeSignalling(api, "/signalling/stream", &MediaServer::StreamSeat);
     ServeStreamPaths(api, sources);
@@ -60,10 +61,10 @@ Seat MediaServer::ChatSeat(const std::string& player, const std::string& channel
     return seat;
 }
 
-/// Any name will do that is not another player's source.
+/// Only to a source of his own: a seat is for a channel that its player belongs to.
 Seat MediaServer::StreamSeat(const std::string& player, const std::string& channel) {
     const std::optional<StreamSource> source = sources.Find(channel);
-    if (source && source->owner != player) throw Forbidden("That stream source is not yours");
+    if (!source || source->owner != player) throw Forbidden("You have no such stream source");
     return {Seat::Kind::Stream, channel, player};
 }
 

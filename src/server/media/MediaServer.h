@@ -26,7 +26,7 @@ private:
 
     const World& world;
     const RoomOf roomOf;
-    StreamSources sources;
+    StreamSources sources{world.options.access};
     ForwardingUnit unit;
 };
 

@@ -139,6 +139,17 @@ CREATE TABLE links (
     record TEXT NOT NULL
 ) WITHOUT ROWID;
 CREATE INDEX links_by_player ON links (player)
+)sql",
+                                              R"sql(
+-- 1 for a custom id that an e-mail login gave another phone, and for a session begun with one
+ALTER TABLE login_ids ADD COLUMN handed_out INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE sessions ADD COLUMN handed_out INTEGER NOT NULL DEFAULT 0;
+
+CREATE TABLE friend_requests_sent (
+    player TEXT NOT NULL REFERENCES players,
+    sent INTEGER NOT NULL
+);
+CREATE INDEX friend_requests_sent_by_player ON friend_requests_sent (player, sent)
 )sql"};
 
 }  // namespace vandoria::server
