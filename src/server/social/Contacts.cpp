@@ -46,7 +46,8 @@ std::map<std::string, std::string> CountFriendsOf(Call& call, const std::vector<
 /// Gives the book back with each contact's number of friends in the game. Nothing of it is kept.
 Response CountFriends(Call& call, const Request& request) {
     if (request.body.size() > kLargestAddressBook) throw TooLarge();
-    auto book = FromJson<AddressBook>(request.body);
+    // Reading and writing a large book takes longer than matching it, and needs no database.
+    auto book = call.transaction.Aside([&] { return FromJson<AddressBook>(request.body); });
     const int most = call.world.options.access.mostContacts;
     if (book.contacts.size() > static_cast<size_t>(std::max(most, 0))) {
         throw Refusal(Status::TooLarge, "TooManyContacts",
@@ -59,7 +60,7 @@ Response CountFriends(Call& call, const Request& request) {
         const auto count = counts.find(emails[i]);
         book.contacts[i].count = count == counts.end() ? "0" : count->second;
     }
-    return {ToJson(book)};
+    return {call.transaction.Aside([&] { return ToJson(book); })};
 }
 
 }  // namespace
