@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 
 #include "platform/base/Strings.h"
+#include "platform/rtc/link/HostPins.h"
 #include "server/api/Refusal.h"
 
 namespace vandoria::server {
@@ -112,12 +113,8 @@ std::optional<std::string> PinStreamTarget(const AccessLimits& limits, const std
     if (!target || !IsAllowedHost(limits, target->host)) return std::nullopt;
     const std::optional<std::vector<std::string>> addresses = CheckedAddresses(limits, target->host);
     if (!addresses) return std::nullopt;
-    if (target->scheme == "rtmps://") return address;
-
-    // An IPv4 address comes first, as GStreamer's RTMP client takes no bracketed host.
-    const auto ipv4 = std::ranges::find_if(*addresses, [](const std::string& a) { return !Contains(a, ":"); });
-    if (ipv4 == addresses->end()) return std::nullopt;
-    return target->scheme + *ipv4 + (target->port.empty() ? "" : ":" + target->port) + target->rest;
+    rtc::PinHost(target->host, *addresses);
+    return address;
 }
 
 }  // namespace vandoria::server

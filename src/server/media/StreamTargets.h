@@ -11,9 +11,9 @@ namespace vandoria::server {
 /// address, which holds the streamer's key.
 void RequireStreamTarget(const AccessLimits& limits, const std::string& address);
 
-/// Where to connect for `address` now: its host is looked up, and every address it has must be a public one. A plain
-/// rtmp:// address then names the checked address itself, so that a second look-up cannot lead elsewhere; an rtmps://
-/// one keeps its name, against which its certificate is checked. Nothing when it may not be reached.
+/// Whether `address` may be connected to now: its host is looked up, and every address it has must be a public one.
+/// The host is then pinned to those addresses, so that the connection, which keeps the name for the platform and its
+/// certificate, reaches what was checked. Nothing when it may not be reached.
 std::optional<std::string> PinStreamTarget(const AccessLimits& limits, const std::string& address);
 
 }  // namespace vandoria::server
