@@ -12,6 +12,7 @@ void DeclareAccessLimits(Settings& settings, server::AccessLimits& limits) {
     settings.Add("most-contacts", limits.mostContacts, "Contacts in one address book that is matched");
     settings.Add("most-sessions", limits.mostSessions, "Tickets a player holds; a new login ends his oldest");
     settings.Add("most-friend-requests", limits.mostFriendRequestsADay, "Friend requests one player sends in a day");
+    settings.Add("most-seats", limits.mostSeats, "Seats of the forwarding unit, for chat partners and publishers");
     settings.Add("seat-opening-seconds", limits.seatOpeningSeconds,
                  "Seconds a chat or stream link has to open before its seat is given up");
     settings.Add("stream-hosts", limits.streamHosts,

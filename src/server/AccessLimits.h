@@ -6,8 +6,9 @@ namespace vandoria::server {
 
 /// What one player may hold or ask for, and where the services may connect on his behalf.
 struct AccessLimits {
-    /// Contacts in one address book. A phone's book of real contacts fills the 1 MB a request may hold long before.
-    int mostContacts = 10'000;
+    /// Contacts in one address book. The game sends four fields of each, so that 1 MB, all that the path takes, holds
+    /// 23,300 of them at most: whatever the game can send fits.
+    int mostContacts = 24'000;
     /// Tickets a player holds at once; a login beyond them ends his oldest session.
     int mostSessions = 16;
     /// Friend requests that one player may send in a day.
