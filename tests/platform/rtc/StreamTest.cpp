@@ -257,6 +257,7 @@ TEST_F(Stream, SeatsGoToOwnChannelsOnlyAndAreFreedWhenTheirLinkNeverOpens) {
     }
     const std::string& stranger = strangers[0]->backend.Ticket();
     EXPECT_EQ(join(stranger, "any name at all"), 403);
+    EXPECT_EQ(join(stranger, "vip-Ann"), 403);
     EXPECT_EQ(join(stranger, id), 403);
 
     // Forged offers of the strangers' own sources fill the unit, but not for long.
@@ -266,6 +267,9 @@ TEST_F(Stream, SeatsGoToOwnChannelsOnlyAndAreFreedWhenTheirLinkNeverOpens) {
     }
     EXPECT_EQ(join(ann.options.ticket, id), 503);
     std::this_thread::sleep_for(3s);
+    // The game's stream without a source goes by the player's name.
+    ann.relay.account.Do(&TestPlayer::Backend::SetDisplayName, "Ann");
+    ann.options.channel = "vip-Ann";
     ASSERT_TRUE(ann.Connect());
     EXPECT_TRUE(Within(30s, [&] { return ann.Is(ConnectionState::Connected); })) << log.Text();
 }
