@@ -7,6 +7,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
 #include "server/economy/GrantRules.h"
+#include "server/AccessLimits.h"
 
 namespace vandoria::server {
 
@@ -31,6 +32,7 @@ struct ServiceOptions {
     /// Decides loot and stock avatars, never secrets.
     uint64_t seed = Random::FreshSeed();
     GrantRules grants;
+    AccessLimits access;
 };
 
 }  // namespace vandoria::server

@@ -56,7 +56,9 @@ void ServerProcess::Start(const std::string& listen) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
 
-    const char* arguments[] = {VANDORIA_SERVER, "--data", folder.c_str(), "--listen", listen.c_str(), nullptr};
+    // Streams are restreamed to receivers on this machine.
+    const char* arguments[] = {VANDORIA_SERVER,     "--data", folder.c_str(), "--listen", listen.c_str(),
+                               "--any-stream-host", nullptr};
     if (posix_spawn(&process, VANDORIA_SERVER, &actions, nullptr, const_cast<char**>(arguments), environ)) process = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
