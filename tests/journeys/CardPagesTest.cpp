@@ -282,6 +282,10 @@ TEST_F(CardPagesTest, EveryViewOfACardShowsItsOwnCopiesAndALookShowsItsFootballe
     Shoot("card-look");
     for (const std::string& text : {std::string("Level 2"), std::string("20/15"), cost, std::to_string(stats[0])})
         EXPECT_TRUE(driver->ShowsText(text)) << text;
+    // And a match plays the look at the level that its page shows.
+    const CardPtr owned = FindCard(Session().NFTInventoryCards(), look.ItemId);
+    ASSERT_TRUE(owned && owned->itemInstance);
+    EXPECT_EQ(LevelInPlay(*owned->itemInstance), 2);
 }
 
 TEST_F(CardPagesTest, ATapDuringTheCountOfNewCopiesShowsWhereItEndsAsTheRecapDoes) {
