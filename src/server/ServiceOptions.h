@@ -6,8 +6,8 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
-#include "server/economy/GrantRules.h"
 #include "server/AccessLimits.h"
+#include "server/economy/GrantRules.h"
 
 namespace vandoria::server {
 
