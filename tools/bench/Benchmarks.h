@@ -8,6 +8,8 @@ namespace vandoria::bench {
 using Figures = nlohmann::ordered_json;
 
 Figures MeasureServer();
+/// Attacks one server in every way at once while two real players log in, read and play, and tells what they got.
+Figures MeasureSiege();
 Figures MeasureSimulation();
 Figures MeasureRollback();
 Figures MeasureFrame();

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     int matches = 30;
     const std::map<std::string, std::function<Figures()>> benchmarks = {
         {"server", MeasureServer},
+        {"siege", MeasureSiege},
         {"simulation", MeasureSimulation},
         {"rollback", MeasureRollback},
         {"frame", MeasureFrame},
