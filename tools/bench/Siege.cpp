@@ -127,9 +127,8 @@ std::string StatusName(const Reply& reply) {
 
 /// A throw-away account's ticket, or nothing when the server made none.
 std::string LogInAs(Attacker from, int port, const std::string& device) {
-    const Reply reply =
-        Post(from, port, std::string(online::kOperationsPath) + online::LoginRequest::kName,
-             ToJson(online::LoginRequest{.id = device, .info = {}}));
+    const Reply reply = Post(from, port, std::string(online::kOperationsPath) + online::LoginRequest::kName,
+                             ToJson(online::LoginRequest{.id = device, .info = {}}));
     if (reply.status != 200) return {};
     return TryFromJson<online::LoginResult>(reply.body).value_or(online::LoginResult{}).ticket;
 }
@@ -161,7 +160,8 @@ void FloodRelay(online::Endpoint relay, const std::atomic<bool>& stop, Tally& ta
 /// Each sends a request one byte a second, and begins again on a new connection whenever the server hangs up.
 void SendSlowly(int port, const std::atomic<bool>& stop, Tally& tally) {
     const std::string request = fmt::format(
-        "POST /api/ping HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{{}}",
+        "POST /api/ping HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\nContent-Length: "
+        "2\r\n\r\n{{}}",
         port);
     struct Sender {
         int socket = -1;
@@ -179,8 +179,7 @@ void SendSlowly(int port, const std::atomic<bool>& stop, Tally& tally) {
                 if (sender.socket >= 0) close(sender.socket);
                 sender = {Connect(kSlowSender, port), 0};
             }
-            if (sender.socket >= 0 &&
-                send(sender.socket, &request[sender.sent], 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) {
+            if (sender.socket >= 0 && send(sender.socket, &request[sender.sent], 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) {
                 ++sender.sent;
             }
         }
@@ -207,15 +206,16 @@ void UploadContacts(int port, int number, const std::atomic<bool>& stop, Tally& 
     const std::string ticket = LogInAs(kUploader, port, fmt::format("uploader {}", number));
     if (ticket.empty()) tally.Add("uploader not logged in");
     while (!stop) {
-        tally.Add("upload " + StatusName(Post(kUploader, port, std::string(online::kRestPath) + "/contacts", book,
-                                              ticket)));
+        tally.Add("upload " +
+                  StatusName(Post(kUploader, port, std::string(online::kRestPath) + "/contacts", book, ticket)));
     }
 }
 
 /// Enough of an offer to pass for one.
 std::string FakeOffer(int number) {
     std::string offer = fmt::format(
-        "v=0\r\no=- {0} 0 IN IP4 0.0.0.0\r\ns=-\r\nt=0 0\r\na=ice-ufrag:u{0}\r\na=ice-pwd:p{0}aaaaaaaaaaaaaaaaaaaaaa\r\n"
+        "v=0\r\no=- {0} 0 IN IP4 0.0.0.0\r\ns=-\r\nt=0 "
+        "0\r\na=ice-ufrag:u{0}\r\na=ice-pwd:p{0}aaaaaaaaaaaaaaaaaaaaaa\r\n"
         "a=fingerprint:sha-256 "
         "AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89\r\n",
         number);

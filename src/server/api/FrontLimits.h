@@ -1,0 +1,31 @@
+#pragma once
+
+namespace vandoria::server {
+
+/// How much of the HTTP front and of the password logins one caller can take, so that no one takes them all.
+struct FrontLimits {
+    /// Connections open at once from one address, and from everyone. Past either, a new one is closed at once.
+    int connectionsPerAddress = 32;
+    int connections = 1000;
+    /// A request has this long to arrive whole from the moment its connection opens, and a second more for each
+    /// `bytesPerSecond` of the body it announces. Sending slowly does not buy more.
+    int requestSeconds = 10;
+    int bytesPerSecond = 64 << 10;
+    /// To send an answer to a caller who reads it.
+    int answerSeconds = 30;
+    /// Requests answered at once, and whole requests that may wait for their turn. Past them the answer is 503.
+    int workers = 16;
+    int waiting = 64;
+
+    /// Passwords hashed or checked at once, and those that may wait for their turn. Past them the answer is 503.
+    int passwordChecks = 2;
+    int passwordWaiting = 4;
+    /// After this many wrong passwords from one address, or for one e-mail, the next try has to wait a second, and
+    /// each failure after it doubles the wait, up to `longestBackOffSeconds`. Silence as long forgets them.
+    int freeFailures = 5;
+    int longestBackOffSeconds = 900;
+    /// Accounts made from one address within an hour.
+    int accountsPerAddressHourly = 50;
+};
+
+}  // namespace vandoria::server
