@@ -27,9 +27,9 @@ constexpr size_t kLongestHead = 16 << 10;
 constexpr int kLongestPoll = 1000;
 
 /// The answer for when no more can be taken, whole.
-const std::string& Busy() {
+const std::string& BusyAnswer() {
     static const std::string answer = [] {
-        const std::string body = ToJson(online::Fault{"Busy", "The server is busy. Please try again in a moment."});
+        const std::string body = Response::Of(Busy()).body;
         return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: " +
                std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     }();
@@ -268,7 +268,7 @@ void Gate::Admit(int socket) {
     if (link) {
         // Said in plain text, since the cost of a handshake is what is being saved.
         if (!tls) [[maybe_unused]]
-            const ssize_t sent = ::send(socket, Busy().data(), Busy().size(), MSG_NOSIGNAL);
+            const ssize_t sent = ::send(socket, BusyAnswer().data(), BusyAnswer().size(), MSG_NOSIGNAL);
         return;
     }
     [[maybe_unused]] const ssize_t woken = write(wake[1], "", 1);
@@ -324,7 +324,7 @@ void Gate::Hand(std::unique_ptr<Link> link) {
             return;
         }
     }
-    link->Send(Busy().data(), Busy().size(), Clock::now());
+    link->Send(BusyAnswer().data(), BusyAnswer().size(), Clock::now());
     Drop(std::move(link));
 }
 
