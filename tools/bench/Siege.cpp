@@ -6,9 +6,7 @@
 #include <set>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 #include "platform/online/relay/protocol/UdpHost.h"
 #include "platform/rtc/link/Signalling.h"
 #include "simulation/practice/PracticePeer.h"
+#include "support/LoopbackCaller.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlayer.h"
@@ -74,51 +73,14 @@ struct Tally {
     std::map<std::string, int> counts;
 };
 
-int Connect(Attacker from, int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const timeval patience{std::chrono::seconds(kAttackerPatience).count(), 0};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+using Reply = LoopbackCaller::Reply;
 
-    sockaddr_in local{.sin_family = AF_INET};
-    inet_pton(AF_INET, AddressOf(from).c_str(), &local.sin_addr);
-    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
+LoopbackCaller Caller(Attacker attacker, int port) {
+    return LoopbackCaller(AddressOf(attacker), "http://127.0.0.1:" + std::to_string(port), kAttackerPatience);
 }
 
-struct Reply {
-    int status = 0;
-    std::string body;
-};
-
-/// One POST on a connection of its own. Status 0 when there was no whole answer.
 Reply Post(Attacker from, int port, const std::string& path, const std::string& body, const std::string& ticket = {}) {
-    const int socket = Connect(from, port);
-    if (socket < 0) return {};
-    const std::string bearer = ticket.empty() ? "" : "Authorization: Bearer " + ticket + "\r\n";
-    const std::string request = fmt::format(
-        "POST {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
-        "Connection: close\r\n{}\r\n{}",
-        path, port, body.size(), bearer, body);
-    for (size_t sent = 0; sent < request.size();) {
-        const ssize_t part = send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (part <= 0) break;
-        sent += part;
-    }
-    std::string answer;
-    char buffer[16384];
-    for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
-    close(socket);
-
-    const size_t head = answer.find("\r\n\r\n");
-    if (!answer.starts_with("HTTP/1.1 ") || head == std::string::npos) return {};
-    return {std::atoi(answer.c_str() + 9), answer.substr(head + 4)};
+    return Caller(from, port).Post(path, body, ticket);
 }
 
 std::string StatusName(const Reply& reply) {
@@ -177,7 +139,7 @@ void SendSlowly(int port, const std::atomic<bool>& stop, Tally& tally) {
             }
             if (sender.socket < 0 || sender.sent == request.size()) {
                 if (sender.socket >= 0) close(sender.socket);
-                sender = {Connect(kSlowSender, port), 0};
+                sender = {Caller(kSlowSender, port).Connect(), 0};
             }
             if (sender.socket >= 0 && send(sender.socket, &request[sender.sent], 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) {
                 ++sender.sent;

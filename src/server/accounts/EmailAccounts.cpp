@@ -106,9 +106,8 @@ std::string Authenticate(Call& call, Realm realm, const std::string& email, cons
 
     const auto login = call.db.Row<std::string, std::string>(
         "SELECT player, hash FROM passwords WHERE email = ? AND realm = ?", address, realm);
-    const bool right = WithPasswordTurn(call, [&] {
-        return call.vault.IsPassword(login ? std::get<1>(*login) : StandInHash(call.vault), password);
-    });
+    const bool right = WithPasswordTurn(
+        call, [&] { return call.vault.IsPassword(login ? std::get<1>(*login) : StandInHash(call.vault), password); });
     if (!login || !right) {
         for (const std::string& key : keys) backOff.Fail(key, call.now);
         throw Refusal(Status::Unauthorized, "InvalidEmailOrPassword", "Cloud not authenticate");

@@ -25,6 +25,8 @@ namespace {
 /// A head longer than this is handed on as it is, for the library to refuse.
 constexpr size_t kLongestHead = 16 << 10;
 constexpr int kLongestPoll = 1000;
+/// How long a refused caller's request is read and thrown away, so that closing does not cut off the refusal.
+constexpr auto kLingering = std::chrono::seconds(1);
 
 /// The answer for when no more can be taken, whole.
 const std::string& BusyAnswer() {
@@ -150,6 +152,16 @@ struct Link {
         }
     }
 
+    /// Reads what has come and throws it away.
+    Progress Drain() {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+            if (got > 0) continue;
+            return got < 0 && (errno == EAGAIN || errno == EINTR) ? Progress::Partial : Progress::Broken;
+        }
+    }
+
     /// Whether a TLS call that did not finish may be tried again once the socket is ready.
     bool MayGoOn(int result) {
         const int fault = SSL_get_error(tls, result);
@@ -187,6 +199,8 @@ struct Link {
     /// Known once the head has come.
     std::optional<size_t> expected;
     bool wantsToWrite = false;
+    /// Turned away at the door, and only drained until it closes.
+    bool refused = false;
 };
 
 namespace {
@@ -254,6 +268,7 @@ Gate::~Gate() {
 
 void Gate::Admit(int socket) {
     auto link = std::make_unique<Link>(socket, tls, limits);
+    bool lingers = false;
     {
         const std::scoped_lock lock(mutex);
         int& fromThere = openByAddress[link->peer];
@@ -261,15 +276,21 @@ void Gate::Admit(int socket) {
             ++open;
             ++fromThere;
             arriving.push_back(std::move(link));
-        } else if (fromThere == 0) {
-            openByAddress.erase(link->peer);
+        } else {
+            if (fromThere == 0) openByAddress.erase(link->peer);
+            lingers = lingering < limits.connections;
+            lingering += lingers;
         }
     }
     if (link) {
-        // Said in plain text, since the cost of a handshake is what is being saved.
-        if (!tls) [[maybe_unused]]
-            const ssize_t sent = ::send(socket, BusyAnswer().data(), BusyAnswer().size(), MSG_NOSIGNAL);
-        return;
+        // Said in plain text even to a caller who wants TLS, since the cost of a handshake is what is being saved.
+        link->refused = true;
+        if (!tls) link->Send(BusyAnswer().data(), BusyAnswer().size(), Clock::now());
+        shutdown(socket, SHUT_WR);
+        if (!lingers) return;
+        link->deadline = Clock::now() + kLingering;
+        const std::scoped_lock lock(mutex);
+        arriving.push_back(std::move(link));
     }
     [[maybe_unused]] const ssize_t woken = write(wake[1], "", 1);
 }
@@ -297,16 +318,19 @@ void Gate::Read(std::stop_token stop) {
         }
         const auto now = Clock::now();
         for (size_t i = links.size(); i-- > 0;) {
-            const auto progress = ready[i + 1].revents ? links[i]->Receive() : Link::Progress::Partial;
-            if (progress == Link::Progress::Partial && now < links[i]->deadline) continue;
+            Link& link = *links[i];
+            const auto progress = !ready[i + 1].revents ? Link::Progress::Partial
+                                  : link.refused        ? link.Drain()
+                                                        : link.Receive();
+            if (progress == Link::Progress::Partial && now < link.deadline) continue;
 
-            std::unique_ptr<Link> link = std::move(links[i]);
+            std::unique_ptr<Link> done = std::move(links[i]);
             links[i] = std::move(links.back());
             links.pop_back();
             if (progress == Link::Progress::Whole) {
-                Hand(std::move(link));
+                Hand(std::move(done));
             } else {
-                Drop(std::move(link));
+                Drop(std::move(done));
             }
         }
     }
@@ -330,8 +354,12 @@ void Gate::Hand(std::unique_ptr<Link> link) {
 
 void Gate::Drop(std::unique_ptr<Link> link) {
     const std::scoped_lock lock(mutex);
-    --open;
-    if (--openByAddress[link->peer] == 0) openByAddress.erase(link->peer);
+    if (link->refused) {
+        --lingering;
+    } else {
+        --open;
+        if (--openByAddress[link->peer] == 0) openByAddress.erase(link->peer);
+    }
     link.reset();
 }
 

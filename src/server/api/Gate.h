@@ -52,6 +52,8 @@ private:
     std::deque<std::unique_ptr<Link>> whole;
     std::map<std::string, int> openByAddress;
     int open = 0;
+    /// Refused, and read until they close.
+    int lingering = 0;
     bool closing = false;
 
     /// Wakes the reader when a connection arrives.
