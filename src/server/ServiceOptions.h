@@ -30,6 +30,7 @@ struct ServiceOptions {
     const WallClock* clock = &WallClock::System();
     /// Decides loot and stock avatars, never secrets.
     uint64_t seed = Random::FreshSeed();
+    /// What one caller may take of the HTTP front and of the password logins.
     FrontLimits front;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 
 #include <arpa/inet.h>
@@ -67,6 +68,15 @@ std::optional<std::pair<size_t, std::string_view>> FindField(std::string_view he
     return std::nullopt;
 }
 
+/// A caller who hangs up must not end the process: writing to him fails instead. TLS writes without asking not to be
+/// signalled, so the threads that write block the signal.
+void BlockHangUpSignal() {
+    sigset_t hangUp;
+    sigemptyset(&hangUp);
+    sigaddset(&hangUp, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &hangUp, nullptr);
+}
+
 /// The body's announced length; 0 when there is none, or none that can be read.
 size_t AnnouncedLength(std::string_view head) {
     const auto field = FindField(head, "content-length");
@@ -96,7 +106,7 @@ struct Link {
 
     ~Link() {
         if (tls) {
-            SSL_shutdown(tls);
+            if (SSL_is_init_finished(tls)) SSL_shutdown(tls);
             SSL_free(tls);
         }
         shutdown(socket, SHUT_WR);
@@ -296,6 +306,7 @@ void Gate::Admit(int socket) {
 }
 
 void Gate::Read(std::stop_token stop) {
+    BlockHangUpSignal();
     std::vector<std::unique_ptr<Link>> links;
     std::vector<pollfd> ready;
     while (!stop.stop_requested()) {
@@ -364,6 +375,7 @@ void Gate::Drop(std::unique_ptr<Link> link) {
 }
 
 void Gate::Work() {
+    BlockHangUpSignal();
     for (;;) {
         std::unique_ptr<Link> link;
         {
