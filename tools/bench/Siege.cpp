@@ -294,11 +294,25 @@ Figures MeasureSiege() {
     std::atomic<bool> stop = false;
     Tally tally;
     std::vector<std::jthread> attackers;
-    attackers.emplace_back([&] { FloodRelay(relay, stop, tally); });
-    attackers.emplace_back([&] { SendSlowly(port, stop, tally); });
-    for (int i = 0; i < kWrongLogins; ++i) attackers.emplace_back([&] { GuessPasswords(port, stop, tally); });
-    for (int i = 0; i < kUploaders; ++i) attackers.emplace_back([&, i] { UploadContacts(port, i, stop, tally); });
-    attackers.emplace_back([&] { TakeSeats(port, stop, tally); });
+    // Destroyed first, so that the attackers stop however this ends.
+    const struct Stopping {
+        std::atomic<bool>& stop;
+        ~Stopping() { stop = true; }
+    } stopping{stop};
+    const auto attack = [&](const std::function<void()>& work) {
+        attackers.emplace_back([&tally, work] {
+            try {
+                work();
+            } catch (const std::exception& error) {
+                tally.Add(std::string("attacker gave up: ") + error.what());
+            }
+        });
+    };
+    attack([&] { FloodRelay(relay, stop, tally); });
+    attack([&] { SendSlowly(port, stop, tally); });
+    for (int i = 0; i < kWrongLogins; ++i) attack([&] { GuessPasswords(port, stop, tally); });
+    for (int i = 0; i < kUploaders; ++i) attack([&, i] { UploadContacts(port, i, stop, tally); });
+    attack([&] { TakeSeats(port, stop, tally); });
     std::this_thread::sleep_for(kHeadStart);
 
     std::vector<std::string> errors;
