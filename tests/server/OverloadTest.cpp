@@ -192,5 +192,10 @@ TEST_F(Overload, AccountsMadeFromOneAddressAreLimitedOverTime) {
     }
 }
 
+TEST_F(Overload, ALimitThatWouldRefuseEveryoneStopsTheStartNamingIt) {
+    services.options.front.workers = 0;
+    EXPECT_THAT([&] { services.Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("--workers")));
+}
+
 }  // namespace
 }  // namespace vandoria::server

@@ -97,7 +97,7 @@ struct Link {
         peer = AddressOf(address);
         peerPort = PortOf(address);
         deadline = Clock::now() + std::chrono::seconds(limits.requestSeconds);
-        bytesPerSecond = std::max(1, limits.bytesPerSecond);
+        bytesPerSecond = limits.bytesPerSecond;
         if (this->tls) {
             SSL_set_fd(this->tls, socket);
             SSL_set_accept_state(this->tls);
@@ -258,7 +258,7 @@ private:
 Gate::Gate(const FrontLimits& limits, SSL_CTX* tls, std::function<void(httplib::Stream&)> serve)
     : limits(limits), tls(tls), serve(std::move(serve)) {
     if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
-    for (int i = 0; i < std::max(1, limits.workers); ++i) workers.emplace_back(&Gate::Work, this);
+    for (int i = 0; i < limits.workers; ++i) workers.emplace_back(&Gate::Work, this);
     reader = std::jthread(std::bind_front(&Gate::Read, this));
 }
 
@@ -353,7 +353,7 @@ void Gate::Read(std::stop_token stop) {
 void Gate::Hand(std::unique_ptr<Link> link) {
     {
         const std::scoped_lock lock(mutex);
-        if (whole.size() < static_cast<size_t>(std::max(0, limits.waiting))) {
+        if (whole.size() < static_cast<size_t>(limits.waiting)) {
             whole.push_back(std::move(link));
             queued.notify_one();
             return;
