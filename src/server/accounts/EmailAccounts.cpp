@@ -42,7 +42,7 @@ constexpr char kResetForm[] = R"(<form method="post">
 <input type="password" name="password" autocomplete="new-password" aria-label="New password" required>
 <button>Save</button></form>)";
 
-/// A hash takes 64 MB and a good part of a second, so only a few are made at once, outside the transaction; a request
+/// A hash takes 64 MB and about a tenth of a second, so only a few are made at once, outside the transaction; a request
 /// that finds no turn is refused as the server being busy, and its worker goes on to others.
 template <class Work>
 auto WithPasswordTurn(Call& call, Work work) {
