@@ -31,6 +31,25 @@ void DeclareFrontLimits(Settings& settings, server::FrontLimits& limits) {
                  "Accounts made from one address within an hour");
 }
 
+void DeclareGrantSettings(Settings& settings, server::GrantRules& grants) {
+    settings.Add("believe-clients", grants.believeClients,
+                 "Grant whatever a player asks for, unchecked: only for a server that nobody shares");
+    settings.Add("battles-kept", grants.battlesKept, "The match logs kept of each player; a new one drops the oldest");
+}
+
+void DeclareAccessLimits(Settings& settings, server::AccessLimits& limits) {
+    settings.Add("most-contacts", limits.mostContacts, "Contacts in one address book that is matched");
+    settings.Add("most-sessions", limits.mostSessions, "Tickets a player holds; a new login ends his oldest");
+    settings.Add("most-friend-requests", limits.mostFriendRequestsADay, "Friend requests one player sends in a day");
+    settings.Add("most-seats", limits.mostSeats, "Seats of the forwarding unit, for chat partners and publishers");
+    settings.Add("seat-opening-seconds", limits.seatOpeningSeconds,
+                 "Seconds a chat or stream link has to open before its seat is given up");
+    settings.Add("stream-hosts", limits.streamHosts,
+                 "Hosts, with the names under them, that streams may be restreamed to, separated by blanks");
+    settings.Add("any-stream-host", limits.anyStreamHost,
+                 "For tests: restreams to any host, loopback and private addresses too");
+}
+
 void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("data", options.stateFolder, "The folder of the database, its key, the log and the outbox");
     settings.Add("listen", options.listen, "HOST:PORT to listen on; port 0 picks a free one");
@@ -41,6 +60,8 @@ void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("signalling-key", options.signallingKey, "A key that clients must show to chat or to stream");
     settings.Add("country", options.country, "The country code given as every player's location");
     DeclareFrontLimits(settings, options.front);
+    DeclareGrantSettings(settings, options.grants);
+    DeclareAccessLimits(settings, options.access);
 }
 
 void ServeUntilStopped(const server::ServiceOptions& options) {

@@ -7,6 +7,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
 #include "server/api/FrontLimits.h"
+#include "server/economy/GrantRules.h"
+#include "server/AccessLimits.h"
 
 namespace vandoria::server {
 
@@ -32,6 +34,8 @@ struct ServiceOptions {
     uint64_t seed = Random::FreshSeed();
     /// What one caller may take of the HTTP front and of the password logins.
     FrontLimits front;
+    GrantRules grants;
+    AccessLimits access;
 };
 
 }  // namespace vandoria::server

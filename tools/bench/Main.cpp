@@ -6,9 +6,11 @@
 #include <CLI/CLI.hpp>
 
 #include "Benchmarks.h"
+#include "app/game/Allocator.h"
 
 int main(int argc, char** argv) {
     using namespace vandoria::bench;
+    vandoria::CapAllocatorArenas();
     int matches = 30;
     const std::map<std::string, std::function<Figures()>> benchmarks = {
         {"server", MeasureServer},     {"siege", MeasureSiege}, {"simulation", MeasureSimulation},

@@ -7,6 +7,7 @@
 #include "server/Features.h"
 #include "server/accounts/Logins.h"
 #include "server/accounts/Profiles.h"
+#include "server/accounts/Sessions.h"
 #include "server/accounts/UserData.h"
 #include "server/api/Api.h"
 
@@ -140,7 +141,7 @@ void RegisterWithMaker(Call& call, const SignInArgument& argument) {
 void SignInWithMaker(Call& call, const SignInArgument& argument, LoginWithSupabaseCloudReponse& reply) {
     const std::string owner = Authenticate(call, Realm::Maker, argument.email, argument.password);
     reply.data.replaceUser = owner != call.player;
-    if (reply.data.replaceUser) reply.data.newCustomId = EnsureCustomId(call, owner);
+    if (reply.data.replaceUser) reply.data.newCustomId = HandOutCustomId(call, owner);
 }
 
 /// Succeeds for an unknown address too. The link never uses the caller's idea of our address, which he could forge.
@@ -150,9 +151,13 @@ void SendResetLink(Call& call, const EmailArgument& argument) {
         call.db.Value<std::string>("SELECT player FROM passwords WHERE email = ? AND realm = ?", email, Realm::Maker);
     if (!owner) return;
 
+    // Whoever asks again cannot spoil the link in the owner's mail: it lives out its hour, and the mail stays as it is.
+    call.db.Run("DELETE FROM password_resets WHERE email = ? AND expires <= ?", email, call.now);
     const std::string token = call.vault.NewSecret();
-    call.db.Run("REPLACE INTO password_resets (email, digest, expires) VALUES (?, ?, ?)", email,
-                call.vault.Digest(token), call.now + kResetLinkLife);
+    if (!call.db.Run("INSERT OR IGNORE INTO password_resets (email, digest, expires) VALUES (?, ?, ?)", email,
+                     call.vault.Digest(token), call.now + kResetLinkLife)) {
+        return;
+    }
 
     const ServiceOptions& options = call.world.options;
     const std::filesystem::path outbox = std::filesystem::path(options.stateFolder) / "outbox";
@@ -168,12 +173,21 @@ std::string RequireResetLink(Call& call, const Request& request) {
     return *email;
 }
 
+/// Whoever knew the old password may have logged in with it, here or on a phone of his own.
+void EndAccessOf(Call& call, const std::string& player) {
+    EndSessionsOf(call, player);
+    EndHandedOutIdsOf(call, player);
+}
+
 void ResetPassword(Call& call, const Request& request) {
     const std::string hash = HashNewPassword(call, request.Field("password"));
     // The link may have been used while the hash was being made.
     const std::string email = RequireResetLink(call, request);
+    const auto player =
+        call.db.Value<std::string>("SELECT player FROM passwords WHERE email = ? AND realm = ?", email, Realm::Maker);
     call.db.Run("UPDATE passwords SET hash = ? WHERE email = ? AND realm = ?", hash, email, Realm::Maker);
     call.db.Run("DELETE FROM password_resets WHERE email = ?", email);
+    if (player) EndAccessOf(call, *player);
 }
 
 Response Page(std::string_view text, std::string_view form = "", Status status = Status::Ok) {

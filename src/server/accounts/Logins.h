@@ -15,7 +15,9 @@ void CountNewAccount(Call& call);
 
 /// Empty when the account has none.
 std::string CustomIdOf(Call& call, const std::string& player);
-/// Gives the account one when it has none.
-std::string EnsureCustomId(Call& call, const std::string& player);
+/// The custom id by which another phone reaches the account after an e-mail login. It is the phones' own ids that
+/// stay private, so that a password reset can take this one, with all that was linked through it, and spare them.
+std::string HandOutCustomId(Call& call, const std::string& player);
+void EndHandedOutIdsOf(Call& call, const std::string& player);
 
 }  // namespace vandoria::server

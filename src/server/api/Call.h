@@ -7,6 +7,7 @@
 #include "server/ServiceOptions.h"
 #include "server/api/Refusal.h"
 #include "server/data/GameData.h"
+#include "server/matches/MatchResults.h"
 #include "server/security/Throttles.h"
 #include "server/security/Vault.h"
 #include "server/storage/Database.h"
@@ -23,6 +24,8 @@ struct World {
     /// 0 while no relay runs.
     std::atomic<int> relayPort = 0;
     Throttles throttles{options.front};
+    /// The relay's word on how matches ended.
+    MatchResults matchResults;
 };
 
 /// One request on its way through the services, inside its own transaction.
