@@ -6,9 +6,9 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
+#include "server/AccessLimits.h"
 #include "server/api/FrontLimits.h"
 #include "server/economy/GrantRules.h"
-#include "server/AccessLimits.h"
 
 namespace vandoria::server {
 

@@ -58,8 +58,8 @@ void ServerProcess::Start(const std::string& listen) {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
 
     // Streams are restreamed to receivers on this machine.
-    std::vector<const char*> arguments = {VANDORIA_SERVER,     "--data", folder.c_str(), "--listen", listen.c_str(),
-                                          "--any-stream-host"};
+    std::vector<const char*> arguments = {VANDORIA_SERVER, "--data",       folder.c_str(),
+                                          "--listen",      listen.c_str(), "--any-stream-host"};
     for (const std::string& setting : settings) arguments.push_back(setting.c_str());
     arguments.push_back(nullptr);
     if (posix_spawn(&process, VANDORIA_SERVER, &actions, nullptr, const_cast<char**>(arguments.data()), environ)) {
