@@ -8,6 +8,29 @@
 namespace vandoria {
 namespace {
 
+void DeclareFrontLimits(Settings& settings, server::FrontLimits& limits) {
+    settings.Add("connections-per-address", limits.connectionsPerAddress,
+                 "HTTP connections open at once from one address; past them the answer is 503");
+    settings.Add("connections", limits.connections,
+                 "HTTP connections open at once in all; keep it below the process's limit of open files");
+    settings.Add("request-seconds", limits.requestSeconds,
+                 "Seconds for a request to arrive whole from the moment its connection opens");
+    settings.Add("request-bytes-per-second", limits.bytesPerSecond,
+                 "The slowest upload allowed for: each of these bytes of a body adds a second to its time");
+    settings.Add("answer-seconds", limits.answerSeconds, "Seconds for a caller to take an answer");
+    settings.Add("workers", limits.workers, "Requests answered at once");
+    settings.Add("waiting-requests", limits.waiting, "Whole requests that may wait for a worker; past them, 503");
+    settings.Add("password-checks", limits.passwordChecks, "Passwords hashed or checked at once (64 MB each)");
+    settings.Add("waiting-password-checks", limits.passwordWaiting,
+                 "Password checks that may wait for their turn; past them, 503");
+    settings.Add("free-password-failures", limits.freeFailures,
+                 "Wrong passwords from one address, or for one e-mail, before each next try has to wait");
+    settings.Add("longest-password-back-off", limits.longestBackOffSeconds,
+                 "Seconds that the wait after wrong passwords grows to at most");
+    settings.Add("accounts-per-address-hourly", limits.accountsPerAddressHourly,
+                 "Accounts made from one address within an hour");
+}
+
 void DeclareGrantSettings(Settings& settings, server::GrantRules& grants) {
     settings.Add("believe-clients", grants.believeClients,
                  "Grant whatever a player asks for, unchecked: only for a server that nobody shares");
@@ -36,6 +59,7 @@ void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("public-origin", options.publicOrigin, "How links in mails begin, such as https://example.org");
     settings.Add("signalling-key", options.signallingKey, "A key that clients must show to chat or to stream");
     settings.Add("country", options.country, "The country code given as every player's location");
+    DeclareFrontLimits(settings, options.front);
     DeclareGrantSettings(settings, options.grants);
     DeclareAccessLimits(settings, options.access);
 }

@@ -42,6 +42,7 @@ LoginResult LogInById(Call& call, const LoginRequest& request) {
     const std::optional<std::string> owner = OwnerOf(call, request.kind, request.id);
     if (!owner && !request.createAccount) throw NotFound("No account has this id");
 
+    if (!owner) CountNewAccount(call);
     const std::string player = owner ? *owner : CreatePlayer(call);
     if (!owner) Attach(call, player, request.kind, request.id);
     LoginResult result = LogIn(call, player, !owner, request.info);
@@ -79,6 +80,13 @@ LoginResult LogIn(Call& call, const std::string& player, bool newlyCreated, cons
             .entity = EntityOf(player),
             .newlyCreated = newlyCreated,
             .payload = CombinedInfoOf(call, player, wanted)};
+}
+
+void CountNewAccount(Call& call) {
+    if (!call.world.throttles.newAccounts.Take(call.peer, call.now)) {
+        throw Refusal(Status::TooManyRequests, "TooManyAccounts",
+                      "Too many accounts were made from this address. Please try again later.");
+    }
 }
 
 std::string CustomIdOf(Call& call, const std::string& player) {
