@@ -8,6 +8,16 @@
 namespace vandoria {
 namespace {
 
+void DeclareRelaySettings(Settings& settings, server::RelayLimits& relay) {
+    settings.Add("relay-connections-per-address", relay.connectionsPerAddress,
+                 "Relay connections at once from one IP address");
+    settings.Add("relay-seconds-to-greet", relay.secondsToGreet,
+                 "Seconds in which a new relay connection must prove its token");
+    settings.Add("relay-allow-guests", relay.allowGuests, "Let relay clients in that name no player");
+    settings.Add("relay-burst-bytes", relay.burstBytes, "Bytes that one relay connection may send at once");
+    settings.Add("relay-bytes-per-second", relay.bytesPerSecond, "Bytes a second that one relay connection may send");
+}
+
 void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("data", options.stateFolder, "The folder of the database, its key, the log and the outbox");
     settings.Add("listen", options.listen, "HOST:PORT to listen on; port 0 picks a free one");
@@ -17,6 +27,7 @@ void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("public-origin", options.publicOrigin, "How links in mails begin, such as https://example.org");
     settings.Add("signalling-key", options.signallingKey, "A key that clients must show to chat or to stream");
     settings.Add("country", options.country, "The country code given as every player's location");
+    DeclareRelaySettings(settings, options.relay);
 }
 
 void ServeUntilStopped(const server::ServiceOptions& options) {

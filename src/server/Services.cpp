@@ -31,7 +31,8 @@ std::unique_ptr<RelayServer> OpenRelay(const World& world, int preferredPort) {
     const std::string host = online::Endpoint::Parse(world.options.listen).value().host;
     for (const int port : {preferredPort, 0}) {
         try {
-            return std::make_unique<RelayServer>(host, port, std::bind_front(IsRelayToken, std::cref(world)));
+            return std::make_unique<RelayServer>(host, port, std::bind_front(RelayTokenOf, std::cref(world)),
+                                                 world.options.relay);
         } catch (const std::runtime_error& error) {
             if (port == 0) Log::Error("No match can be played: {}", error.what());
         }
@@ -50,6 +51,7 @@ struct Services::Running {
                 .random = Random(options.seed)},
           front(options) {
         if (options.publicOrigin.empty()) world.options.publicOrigin = front.Origin();
+        LoadRelayGenerations(world);
         relay = OpenRelay(world, front.Port());
         if (relay) world.relayPort = relay->Port();
         ServeEverything(api);

@@ -7,6 +7,7 @@
 #include "server/ServiceOptions.h"
 #include "server/api/Refusal.h"
 #include "server/data/GameData.h"
+#include "server/matches/RelayGenerations.h"
 #include "server/security/Vault.h"
 #include "server/storage/Database.h"
 
@@ -21,6 +22,7 @@ struct World {
     Random random;
     /// 0 while no relay runs.
     std::atomic<int> relayPort = 0;
+    RelayGenerations relayGenerations;
 };
 
 /// One request on its way through the services, inside its own transaction.

@@ -139,6 +139,10 @@ CREATE TABLE links (
     record TEXT NOT NULL
 ) WITHOUT ROWID;
 CREATE INDEX links_by_player ON links (player)
+)sql",
+                                              R"sql(
+-- Part of every relay token of the player; a rise ends them all.
+ALTER TABLE players ADD COLUMN relay_generation INTEGER NOT NULL DEFAULT 0
 )sql"};
 
 }  // namespace vandoria::server
