@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <list>
 #include <thread>
 
@@ -76,6 +77,9 @@ void PlayInRealTime(std::list<Match>& matches) {
 
 int CountMatchesHeld() {
     const TemporaryFolder folder;
+    // Every player comes from this one address, which a public server would not allow.
+    std::ofstream(folder.Path() + "/settings.ini")
+        << "relay-connections-per-address = " << 2 * kThreads * kMatchesPerThread << "\n";
     const ServerProcess server(folder.Path());
     std::array<std::list<Match>, kThreads> groups;
     for (int number = 0; number < kThreads * kMatchesPerThread; ++number) {
