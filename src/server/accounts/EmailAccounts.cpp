@@ -134,10 +134,9 @@ void ResetPassword(Call& call, const Request& request) {
     const std::string email = RequireResetLink(call, request);
     call.db.Run("UPDATE passwords SET hash = ? WHERE email = ? AND realm = ?", hash, email, Realm::Maker);
     call.db.Run("DELETE FROM password_resets WHERE email = ?", email);
-    RevokeRelayTokens(
-        call,
-        call.db.Value<std::string>("SELECT player FROM passwords WHERE email = ? AND realm = ?", email, Realm::Maker)
-            .value_or(""));
+    const auto owner =
+        call.db.Value<std::string>("SELECT player FROM passwords WHERE email = ? AND realm = ?", email, Realm::Maker);
+    if (owner) RevokeRelayTokens(call, *owner);
 }
 
 Response Page(std::string_view text, std::string_view form = "", Status status = Status::Ok) {
