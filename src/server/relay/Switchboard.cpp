@@ -25,7 +25,7 @@ constexpr auto kLongestBatch = 2ms;
 constexpr char kBestRegion[] = "eu";
 constexpr std::size_t kLongestGreetingField = 256;
 
-/// What a message costs beyond its bytes. A running match sends about a hundred small packets a second.
+/// What a message costs beyond its bytes. A match sends a small packet every frame that its players draw.
 constexpr double kCostOfRequest = 256;
 constexpr double kCostOfMatchPacket = 32;
 /// ENet takes somewhat more than a request may be, so that the relay can say why it refuses one.
@@ -100,23 +100,30 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
     }
 }
 
-/// Everything counts against the allowance, before any work is spent on it.
+/// Before the greeting everything counts against the allowance, and only a Hello is heard. After it, a frame that does
+/// not bear the visitor's seal is not his, and costs him nothing.
 void Switchboard::Receive(Visitor& visitor, relay::Channel channel, std::span<const std::uint8_t> frame) {
     const bool isRequest = channel == relay::Channel::Control;
-    visitor.allowance -= (isRequest ? kCostOfRequest : kCostOfMatchPacket) + static_cast<double>(frame.size());
-    if (visitor.allowance < 0) return Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
     if (!visitor.seal) {
-        if (isRequest) Greet(visitor, frame);
+        if (Charge(visitor, channel, frame.size()) && isRequest) Greet(visitor, frame);
         return;
     }
-
     const auto message = visitor.seal->Open(channel, frame);
     if (!message) {
         ++forged;
         return;
     }
+    if (!Charge(visitor, channel, frame.size())) return;
     if (isRequest) return HandleRequest(visitor, *message);
     if (visitor.room) visitor.room->ReceiveMatchPacket(visitor, *message);
+}
+
+bool Switchboard::Charge(Visitor& visitor, relay::Channel channel, std::size_t bytes) {
+    const double cost = channel == relay::Channel::Control ? kCostOfRequest : kCostOfMatchPacket;
+    visitor.allowance -= cost + static_cast<double>(bytes);
+    if (visitor.allowance >= 0) return true;
+    Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
+    return false;
 }
 
 /// The first frame must be a Hello, sealed with the key that its token gives.

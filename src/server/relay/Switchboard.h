@@ -32,6 +32,8 @@ private:
 
     void Handle(const online::relay::PeerEvent& event);
     void Receive(Visitor& visitor, online::relay::Channel channel, std::span<const std::uint8_t> frame);
+    /// False once the visitor has spent his allowance, and has been sent away.
+    bool Charge(Visitor& visitor, online::relay::Channel channel, std::size_t bytes);
     void Greet(Visitor& visitor, std::span<const std::uint8_t> frame);
     void HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message);
     std::optional<std::string> TokenFor(const online::relay::Hello& hello) const;

@@ -188,8 +188,8 @@ bool RelayClient::RaiseEvent(std::uint8_t code, Properties content) {
 }
 
 void RelayClient::SendMatchPacket(const std::vector<std::uint8_t>& packet) {
-    if (state == RelayState::Joined && seal)
-        connection->Send(relay::Channel::Match, seal->Wrap(relay::Channel::Match, packet));
+    if (state != RelayState::Joined || !seal) return;
+    connection->Send(relay::Channel::Match, seal->Wrap(relay::Channel::Match, packet));
 }
 
 std::optional<std::vector<std::uint8_t>> RelayClient::TakeMatchPacket() {
