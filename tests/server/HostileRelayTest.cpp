@@ -45,7 +45,8 @@ TEST_F(HostileRelay, LetsInOnlyThePlayersThatItsServicesVouchFor) {
 }
 
 TEST_F(HostileRelay, ACrowdFromOneAddressLeavesPlacesForThePlayers) {
-    constexpr int kCrowd = 64;
+    // As many as the relay has places.
+    constexpr int kCrowd = 1024;
     const RelaySettings anns = Access(ann);
     UdpHost crowd({UdpAddress::Resolve("127.0.0.2", 0), kCrowd, lockstep::kLargestMessage, 5s});
     for (int i = 0; i < kCrowd; ++i) crowd.Connect(*UdpAddress::Resolve(anns.relay.host, anns.relay.port));
