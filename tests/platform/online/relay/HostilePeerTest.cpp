@@ -128,6 +128,22 @@ TEST_F(HostilePeer, AHelloProvesItsTokenWithoutShowingItAndServesOnce) {
     EXPECT_EQ(eve.cause, DisconnectCause::InvalidAuthentication);
 }
 
+TEST_F(HostilePeer, AHelloOfAnotherVersionOrOutsideAFrameEndsInAProtocolError) {
+    const relay::Hello old = {.protocolVersion = 1, .userId = "ann", .ticket = "ticket"};
+    const relay::Hello bare = {.userId = "ann", .ticket = "ticket", .nonce = std::vector<std::uint8_t>(32)};
+    const std::pair<const char*, std::function<void(RawPeer&)>> greetings[] = {
+        {"old", [&](RawPeer& peer) { peer.Greet(TokenOf("ann"), old); }},
+        {"bare", [&](RawPeer& peer) { peer.Say(Encode<relay::Request>(bare)); }},
+    };
+    for (const auto& [name, greet] : greetings) {
+        RawPeer peer;
+        Ring(peer);
+        greet(peer);
+        ASSERT_TRUE(RunUntil([&] { return !peer.Pump(); })) << name;
+        EXPECT_EQ(peer.cause, DisconnectCause::ProtocolError) << name;
+    }
+}
+
 TEST_F(HostilePeer, FramesThatNoKeyMadeOrThatCameBeforeAreDroppedAndCounted) {
     Witness& ann = Seek("ann");
     std::vector<int> codes;
