@@ -18,6 +18,12 @@ void DeclareRelaySettings(Settings& settings, server::RelayLimits& relay) {
     settings.Add("relay-bytes-per-second", relay.bytesPerSecond, "Bytes a second that one relay connection may send");
 }
 
+void DeclareGrantSettings(Settings& settings, server::GrantRules& grants) {
+    settings.Add("believe-clients", grants.believeClients,
+                 "Grant whatever a player asks for, unchecked: only for a server that nobody shares");
+    settings.Add("battles-kept", grants.battlesKept, "The match logs kept of each player; a new one drops the oldest");
+}
+
 void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("data", options.stateFolder, "The folder of the database, its key, the log and the outbox");
     settings.Add("listen", options.listen, "HOST:PORT to listen on; port 0 picks a free one");
@@ -28,6 +34,7 @@ void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("signalling-key", options.signallingKey, "A key that clients must show to chat or to stream");
     settings.Add("country", options.country, "The country code given as every player's location");
     DeclareRelaySettings(settings, options.relay);
+    DeclareGrantSettings(settings, options.grants);
 }
 
 void ServeUntilStopped(const server::ServiceOptions& options) {

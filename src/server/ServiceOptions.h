@@ -6,6 +6,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
+#include "server/economy/GrantRules.h"
 #include "server/relay/RelayLimits.h"
 
 namespace vandoria::server {
@@ -30,6 +31,7 @@ struct ServiceOptions {
     const WallClock* clock = &WallClock::System();
     /// Decides loot and stock avatars, never secrets.
     uint64_t seed = Random::FreshSeed();
+    GrantRules grants;
     RelayLimits relay;
 };
 

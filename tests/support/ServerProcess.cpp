@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/base/Files.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlayer.h"
 
@@ -78,6 +79,8 @@ void ServerProcess::Kill() {
 
 int CountLostWrites(int kills, int writesBeforeKill) {
     const TemporaryFolder folder;
+    // Coins that no match has earned are refused otherwise.
+    WriteFileAtomically(folder / "settings.ini", "believe-clients = true\n");
     int promised = 0;
     int lost = 0;
     for (int round = 0;; ++round) {

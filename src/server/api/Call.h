@@ -7,6 +7,7 @@
 #include "server/ServiceOptions.h"
 #include "server/api/Refusal.h"
 #include "server/data/GameData.h"
+#include "server/matches/MatchResults.h"
 #include "server/matches/RelayGenerations.h"
 #include "server/security/Vault.h"
 #include "server/storage/Database.h"
@@ -22,6 +23,8 @@ struct World {
     Random random;
     /// 0 while no relay runs.
     std::atomic<int> relayPort = 0;
+    /// The relay's word on how matches ended.
+    MatchResults matchResults;
     RelayGenerations relayGenerations;
 };
 

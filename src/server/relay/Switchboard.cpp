@@ -25,7 +25,7 @@ constexpr auto kLongestBatch = 2ms;
 constexpr char kBestRegion[] = "eu";
 constexpr std::size_t kLongestGreetingField = 256;
 
-/// What a message costs beyond its bytes. A match sends a small packet every frame that its players draw.
+/// What a message costs beyond its bytes. A runner sends a small packet for each new tick, within 5,500 bytes a second.
 constexpr double kCostOfRequest = 256;
 constexpr double kCostOfMatchPacket = 32;
 /// ENet takes somewhat more than a request may be, so that the relay can say why it refuses one.
@@ -49,14 +49,16 @@ std::string UnpredictableGuid() {
 
 }  // namespace
 
-Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits)
+Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
+                         MatchDecided onDecided)
     : limits(limits),
       host({.listen = address,
             .maxPeers = kMostVisitors,
             .largestPacket = kLargestPacket,
             .timeout = kDropTimeout,
             .maxPeersPerAddress = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 0))}),
-      tokenOf(std::move(tokenOf)) {}
+      tokenOf(std::move(tokenOf)),
+      onDecided(std::move(onDecided)) {}
 
 Switchboard::~Switchboard() {
     host.AbortAll(DisconnectCause::DisconnectByServerLogic);
@@ -183,7 +185,7 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& reque
     if (options.name.empty()) options.name = UnpredictableGuid();
     if (FindRoom(visitor, options.name)) return RelayError::RoomExists;
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
-    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options));
+    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options, onDecided));
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinRoom& request) {

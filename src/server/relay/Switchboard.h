@@ -15,7 +15,8 @@ namespace vandoria::server {
 /// which is what makes join-or-create atomic and gives a room's changes one order.
 class Switchboard {
 public:
-    Switchboard(online::relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits);
+    Switchboard(online::relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
+                MatchDecided onDecided);
     ~Switchboard();
 
     int Port() const { return host.Port(); }
@@ -55,6 +56,7 @@ private:
     RelayLimits limits;
     online::relay::UdpHost host;
     TokenSource tokenOf;
+    MatchDecided onDecided;
     std::atomic<std::uint64_t> forged = 0;
     std::map<online::relay::PeerId, Visitor> visitors;
     /// Held while the rooms may change.

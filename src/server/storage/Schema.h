@@ -141,6 +141,40 @@ CREATE TABLE links (
 CREATE INDEX links_by_player ON links (player)
 )sql",
                                               R"sql(
+CREATE INDEX battles_by_player ON battles (player, started);
+
+-- What a match that a player has finished still owes him. A match owes nothing until it has lasted a match's length.
+CREATE TABLE match_earnings (
+    player TEXT NOT NULL REFERENCES players,
+    battle TEXT NOT NULL,  -- a battle log's id, or the relay's name for a match
+    started INTEGER NOT NULL,
+    gems INTEGER NOT NULL CHECK (gems >= 0),
+    coins INTEGER NOT NULL CHECK (coins >= 0),
+    prestige INTEGER NOT NULL CHECK (prestige >= 0),
+    PRIMARY KEY (player, battle)
+) WITHOUT ROWID;
+CREATE INDEX match_earnings_by_start ON match_earnings (player, started);
+
+CREATE TABLE claimed_prizes (
+    player TEXT NOT NULL REFERENCES players,
+    threshold INTEGER NOT NULL,
+    item TEXT NOT NULL,
+    PRIMARY KEY (player, threshold, item)
+) WITHOUT ROWID;
+
+-- A bought pack that gives one of its items, which the client draws.
+CREATE TABLE owed_drops (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player TEXT NOT NULL REFERENCES players,
+    pack TEXT NOT NULL
+);
+CREATE INDEX owed_drops_by_player ON owed_drops (player);
+
+CREATE TABLE hero_path_rewards (
+    player TEXT PRIMARY KEY REFERENCES players
+) WITHOUT ROWID
+)sql",
+                                              R"sql(
 -- Part of every relay token of the player; a rise ends them all.
 ALTER TABLE players ADD COLUMN relay_generation INTEGER NOT NULL DEFAULT 0
 )sql"};

@@ -41,6 +41,10 @@ protected:
 
     /// Tests hold many clients at once on one address.
     static constexpr server::RelayLimits kRoomy = {.connectionsPerAddress = 256};
+    /// A match played faster than real time sends more a second than any player can.
+    static constexpr server::RelayLimits kHasty = {.connectionsPerAddress = 256, .bytesPerSecond = 1 << 24};
+
+    explicit RelayFixture(const server::RelayLimits& limits = kRoomy) : relay(OpenRelay(limits)), port(relay->Port()) {}
 
     static std::unique_ptr<server::RelayServer> OpenRelay(const server::RelayLimits& limits = kRoomy) {
         const auto tokenOf = [](const std::string& user, const std::string& ticket) {
@@ -95,8 +99,8 @@ protected:
         return false;
     }
 
-    std::unique_ptr<server::RelayServer> relay = OpenRelay();
-    int port = relay->Port();
+    std::unique_ptr<server::RelayServer> relay;
+    int port;
     std::vector<std::unique_ptr<Witness>> clients;
 };
 
