@@ -1,3 +1,4 @@
+#include "app/game/Allocator.h"
 #include "app/game/Program.h"
 #include "app/game/WindowLoop.h"
 #include "platform/base/Settings.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
     using namespace vandoria;
+    CapAllocatorArenas();
     Settings settings("Vandoria: four-a-side arcade soccer.");
     return RunProgram(settings, argc, argv, [](const GameOptions& options) {
         if (!options.link.empty() && device::LinkInbox::HandOver(options.profile, options.link)) return 0;

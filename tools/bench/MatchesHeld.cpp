@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <fstream>
 #include <list>
 #include <thread>
 
@@ -77,10 +76,7 @@ void PlayInRealTime(std::list<Match>& matches) {
 
 int CountMatchesHeld() {
     const TemporaryFolder folder;
-    // Every player comes from this one address, which a public server would not allow.
-    std::ofstream(folder.Path() + "/settings.ini")
-        << "relay-connections-per-address = " << 2 * kThreads * kMatchesPerThread << "\n";
-    const ServerProcess server(folder.Path());
+    const ServerProcess server(folder.Path(), kOneAddressForEveryone);
     std::array<std::list<Match>, kThreads> groups;
     for (int number = 0; number < kThreads * kMatchesPerThread; ++number) {
         groups[number % kThreads].emplace_back(server.Origin(), number);

@@ -9,6 +9,7 @@
 #include "server/data/GameData.h"
 #include "server/matches/MatchResults.h"
 #include "server/matches/RelayGenerations.h"
+#include "server/security/Throttles.h"
 #include "server/security/Vault.h"
 #include "server/storage/Database.h"
 
@@ -23,6 +24,7 @@ struct World {
     Random random;
     /// 0 while no relay runs.
     std::atomic<int> relayPort = 0;
+    Throttles throttles{options.front};
     /// The relay's word on how matches ended.
     MatchResults matchResults;
     RelayGenerations relayGenerations;
@@ -30,7 +32,8 @@ struct World {
 
 /// One request on its way through the services, inside its own transaction.
 struct Call {
-    Call(World& world, std::string origin) : world(world), origin(std::move(origin)) {}
+    Call(World& world, std::string origin, std::string peer = {})
+        : world(world), origin(std::move(origin)), peer(std::move(peer)) {}
 
     /// Turns an address that starts with "/" into one the caller can fetch.
     std::string Absolute(const std::string& address) const {
@@ -40,6 +43,8 @@ struct Call {
     World& world;
     /// The services' address as the caller knows it.
     const std::string origin;
+    /// The caller's IP address.
+    const std::string peer;
     const GameData& data = world.data;
     const Vault& vault = world.vault;
     Database& db = world.database;

@@ -173,6 +173,18 @@ CREATE INDEX owed_drops_by_player ON owed_drops (player);
 CREATE TABLE hero_path_rewards (
     player TEXT PRIMARY KEY REFERENCES players
 ) WITHOUT ROWID
+
+)sql",
+                                              R"sql(
+-- 1 for a custom id that an e-mail login gave another phone, and for a session begun with one
+ALTER TABLE login_ids ADD COLUMN handed_out INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE sessions ADD COLUMN handed_out INTEGER NOT NULL DEFAULT 0;
+
+CREATE TABLE friend_requests_sent (
+    player TEXT NOT NULL REFERENCES players,
+    sent INTEGER NOT NULL
+);
+CREATE INDEX friend_requests_sent_by_player ON friend_requests_sent (player, sent)
 )sql",
                                               R"sql(
 -- Part of every relay token of the player; a rise ends them all.

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "platform/online/relay/RelayFixture.h"
 #include "platform/online/relay/client/RelayTransport.h"
 #include "simulation/practice/PracticePeer.h"
@@ -90,8 +88,7 @@ using RealServer = RelayFixture;
 
 TEST_F(RealServer, TwoPlayersPlayAMatchToTheSameChecksumAndNoticeItsDeath) {
     const TemporaryFolder folder;
-    std::ofstream(folder.Path() + "/settings.ini") << "relay-bytes-per-second = " << kHasty.bytesPerSecond << "\n";
-    ServerProcess server(folder.Path());
+    ServerProcess server(folder.Path(), {"--relay-bytes-per-second", std::to_string(kHasty.bytesPerSecond)});
     const auto seek = [&](const std::string& device) -> Witness& {
         RelaySettings settings = TestPlayer(server.Origin(), device).RelayAccess();
         settings.timeout = std::chrono::seconds(3);
