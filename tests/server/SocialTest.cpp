@@ -1,4 +1,5 @@
 #include "platform/base/Strings.h"
+#include "platform/online/wire/Notices.h"
 #include "server/ServerTest.h"
 
 namespace vandoria::server {
@@ -64,6 +65,26 @@ TEST_F(Social, InvitationsAndTheirAnswersCarryTheirTrueSender) {
     EXPECT_TRUE(ann.Script("notifyOfflineFriends", OfflineFriendNotice{bob.Id(), "m3", "Ann-room-m3", "Ann"}).success);
     EXPECT_TRUE(ann.Script("inviteFriendToPlay").success);
     EXPECT_TRUE(bob.Script("newPlayerByReferral", FriendArgument{ann.Id()}).success);
+}
+
+TEST_F(Social, APhoneIsConfirmedOnceForEachPlayerItIsRegisteredFor) {
+    const auto texts = [](TestPlayer& player, const std::string& token) {
+        std::vector<std::string> found;
+        for (const online::Notice& notice : player.Do(&Backend::CollectNotices, token).notices)
+            found.push_back(notice.text);
+        return found;
+    };
+    // The game registers its phone again at every start.
+    for (int start = 0; start < 3; ++start)
+        ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
+    EXPECT_THAT(texts(ann, "ann's token"), ElementsAre("Registered"));
+    ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
+    EXPECT_THAT(texts(ann, "ann's token"), IsEmpty());
+
+    bob.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
+    EXPECT_THAT(texts(bob, "ann's token"), ElementsAre("Registered"));
+    ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
+    EXPECT_THAT(texts(ann, "ann's token"), ElementsAre("Registered"));
 }
 
 TEST_F(Social, ContactsComeBackWithTheirNumberOfFriends) {

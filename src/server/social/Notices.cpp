@@ -34,9 +34,13 @@ void QueueChallenge(Call& call, const std::string& receiver, OfflineFriendNotice
 
 void RegisterPushDevice(Call& call, const PushDeviceRequest& request) {
     RequireLine(request.token, kLongestToken, "The device token");
-    call.db.Run("REPLACE INTO push_devices (digest, player, sealed) VALUES (?, ?, ?)", call.vault.Digest(request.token),
-                call.player, call.vault.Seal(request.token));
-    if (!request.sendConfirmation) return;
+    const std::string digest = call.vault.Digest(request.token);
+    // The game registers its phone at every start; only a new registration is worth a notice.
+    const bool known =
+        call.db.Exists("SELECT 1 FROM push_devices WHERE digest = ? AND player = ?", digest, call.player);
+    call.db.Run("REPLACE INTO push_devices (digest, player, sealed) VALUES (?, ?, ?)", digest, call.player,
+                call.vault.Seal(request.token));
+    if (!request.sendConfirmation || known) return;
 
     RequireLine(request.confirmationMessage, kLongestText, "The confirmation");
     QueueNotice(call, call.player, request.confirmationMessage);
