@@ -11,6 +11,11 @@ public:
     virtual ~PhoneScreen() = default;
 
     virtual void AskPermission(Permission permission, Callback<bool> allowed) = 0;
+    /// Says what the notifications would do; a plain request for the permission unless the screen says more.
+    virtual void AskForNotifications(NotificationOptions options, Callback<bool> allowed) {
+        (void)options;
+        AskPermission(Permission::Notifications, std::move(allowed));
+    }
     /// The game has no focus until it closes.
     virtual void ShowSettings(Callback<> closed) = 0;
     /// Both give nothing when the player cancels.
