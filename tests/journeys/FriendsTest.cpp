@@ -113,7 +113,13 @@ TEST_F(FriendsTest, ContactsAreListedAndInvitedOnceARefusalIsMendedInTheSettings
     OpenFriendsPage();
     Choose("FindContacts");
     Shoot("contacts-connect");
-    for (const char* control : {"ConnectContacts", "Allow", "Deny"}) Choose(control);
+    // Each dialog says what the game wants the permission for.
+    Choose("ConnectContacts");
+    driver->WaitForText("To show your friends' pictures");
+    Shoot("contacts-gallery-permission");
+    Choose("Allow");
+    driver->WaitForText("To find the friends in your contacts who play");
+    Choose("Deny");
     driver->WaitForText("Address Book Settings");
     Shoot("contacts-refused");
     for (const char* control : {"FirstChoice", "Contacts", "Done"}) Choose(control);
