@@ -71,6 +71,23 @@ TEST_F(FriendsTest, ARequestByIdMakesAFriendWhosePresenceDecidesTheButton) {
     EXPECT_NE(ada.UserData()[UserDataKeys::MATCH_INVITATION].find(OwnId()), std::string::npos);
 }
 
+TEST_F(FriendsTest, ARefusedRequestSaysWhyAndInvitesNobody) {
+    OpenFriendsPage();
+    Fill("FriendID", "NOBODY-1234");
+    Choose("AddFriend");
+    driver->WaitForText("There is no such player");
+    Shoot("friends-no-such-player");
+
+    Fill("FriendID", ada.Id());
+    Choose("AddFriend");
+    driver->WaitForText("You invited Ada");
+    Fill("FriendID", OwnId());
+    Choose("AddFriend");
+    driver->WaitForText("That is your own id");
+    driver->Run(3);
+    EXPECT_FALSE(driver->ShowsText("You invited"));
+}
+
 TEST_F(FriendsTest, RequestsAppearOnTheOpenTabAndGoWhenAnswered) {
     OpenFriendsPage();
     Choose("RequestsTab");
