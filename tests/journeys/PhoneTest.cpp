@@ -122,6 +122,9 @@ TEST_F(PhoneTest, TheOpeningLinkDecidesWhetherATeamHasInvitedThePlayer) {
     BranchManager::Instance()->ShareImmediate("Come and play!");
     driver->WaitForText("Come and play! http://");
     Shoot("phone-share");
+    // Without a window there is no clipboard, and the sheet says so rather than nothing.
+    driver->Tap("Copy");
+    driver->WaitForText("The text could not be copied");
     EXPECT_FALSE(open(std::string(own)));
 
     driver->OpenLink("vandoria://back?code=secret#token=secret");

@@ -18,7 +18,7 @@ public:
     void ShowSettings(Callback<>) override {}
     void PickPicture(const std::vector<std::string>&, Callback<const device::ImageData&>) override {}
     void TakePhoto(Callback<const device::ImageData&>) override {}
-    void ShowMessage(const std::vector<std::string>&, const std::string&, Callback<bool>) override {}
+    void ShowMessage(const std::vector<std::string>&, const std::string&, Callback<device::ComposerResult>) override {}
     void ShowNotification(const device::Notification&) override {}
 
     std::vector<unsigned> asked;

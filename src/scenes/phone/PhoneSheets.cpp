@@ -205,16 +205,19 @@ void PhoneSheets::TakePhoto(Callback<const ImageData&> taken) {
 }
 
 void PhoneSheets::ShowMessage(const std::vector<std::string>& recipients, const std::string& text,
-                              Callback<bool> sent) {
+                              Callback<ComposerResult> closed) {
     const bool isShared = recipients.empty();
     const Sheet sheet(Node(Object()), isShared ? Icons::kShare : Icons::kMail,
                       isShared ? Term("Share") : Term("Message to") + " " + Join(recipients, ", "), 1120);
     const Piece<Shape> field = AddCard(sheet.Body(), kField).GrowX().AsColumn({.padding = 32});
     AddLine(field, text, 32).Aligned(Align::Start).GrowX();
-    sheet.AddButton("Cancel", "Cancel", false, [sent] { sent(false); });
-    sheet.AddButton("Copy", "Copy", true, [sent, text] {
-        if (Window* const window = FindService<Window>()) window->SetClipboard(text);
-        sent(true);
+    sheet.AddButton("Cancel", "Cancel", false, [closed] { closed(ComposerResult::Cancelled); });
+    sheet.AddButton("Copy", "Copy", true, [this, closed, text] {
+        Window* const window = FindService<Window>();
+        const bool copied = window && window->SetClipboard(text);
+        ShowNotification({.title = Term("Clipboard"),
+                          .body = copied ? Term("Copied to the clipboard") : Term("The text could not be copied")});
+        closed(copied ? ComposerResult::Sent : ComposerResult::Failed);
     });
 }
 

@@ -52,7 +52,7 @@ public:
     void ShowSettings(Callback<>) override {}
     void PickPicture(const std::vector<std::string>&, Callback<const ImageData&>) override {}
     void TakePhoto(Callback<const ImageData&>) override {}
-    void ShowMessage(const std::vector<std::string>&, const std::string&, Callback<bool>) override {}
+    void ShowMessage(const std::vector<std::string>&, const std::string&, Callback<ComposerResult>) override {}
     void ShowNotification(const Notification&) override {}
 
     bool allow = true;

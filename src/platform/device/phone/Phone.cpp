@@ -154,8 +154,8 @@ void Phone::LoadPhoto(const AddressBookEntry& contact, Answer<ImageData> answer)
 }
 
 void Phone::ComposeMessage(std::vector<std::string> recipients, std::string body, Callback<ComposerResult> closed) {
-    const Callback<bool> done = Closing<bool>(
-        [this, closed](bool sent) { Later(closed, sent ? ComposerResult::Sent : ComposerResult::Cancelled); });
+    const Callback<ComposerResult> done =
+        Closing<ComposerResult>([this, closed](ComposerResult result) { Later(closed, result); });
     sheets.emplace_back([=, this] { screen->ShowMessage(recipients, body, done); });
 }
 

@@ -23,7 +23,7 @@ public:
     virtual void TakePhoto(Callback<const ImageData&> taken) = 0;
     /// Without recipients it is the share sheet. Taking the text counts as sending it.
     virtual void ShowMessage(const std::vector<std::string>& recipients, const std::string& text,
-                             Callback<bool> sent) = 0;
+                             Callback<ComposerResult> closed) = 0;
 
     /// A banner that goes by itself, and holds up no sheet.
     virtual void ShowNotification(const Notification& notification) = 0;
