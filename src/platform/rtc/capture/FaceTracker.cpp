@@ -58,7 +58,8 @@ struct FaceTracker::Sightings {
 
     void Watch(const CameraFeed& camera, const std::stop_token& stop) {
         cv::CascadeClassifier cascade;
-        if (!cascade.load(kFaceCascade)) return Log::Warning("Faces cannot be tracked: {} cannot be read", kFaceCascade);
+        if (!cascade.load(kFaceCascade))
+            return Log::Warning("Faces cannot be tracked: {} cannot be read", kFaceCascade);
 
         for (Texture picture; Rest(stop, kLookInterval);) {
             if (!camera.Draw(picture) || picture.pixels.size() < size_t(picture.width) * picture.height * 4) continue;
