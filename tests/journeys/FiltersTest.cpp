@@ -49,6 +49,7 @@ TEST_F(FiltersTest, ThePageIsReachedFromTheDashboardTriedOnAndLeftForAMatch) {
         return faces.trackables().front()->meshRenderer()->material().value_or(FaceMaterial{}).name;
     };
     EXPECT_EQ(worn(), "Sunburst");
+    Shoot("filters-flag");
     Choose("SwapFace");
     EXPECT_EQ(worn(), "None");
     Choose("SwapFace");

@@ -25,13 +25,19 @@ std::string UserFolder(const char* variable, const char* underHome) {
     return set.empty() ? Environment("HOME") + underHome : set;
 }
 
-/// An argument of the entry's command: quoted, with what the quotes do not hold escaped, and then escaped again as a
-/// value of the entry's file, which reads a backslash as an escape.
+/// An argument of the entry's command. It is quoted only when it must be, since the simplest openers read a command
+/// as plain words: then what the quotes do not hold is escaped, and all is escaped again as a value of the entry's
+/// file, which reads a backslash as an escape.
 std::string Argument(const std::string& text) {
+    constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+    std::string escaped;
+    for (const char c : text) escaped += c == '%' ? std::string("%%") : std::string(1, c);
+    if (text.find_first_of(kReserved) == std::string::npos) return escaped;
+
     std::string quoted = "\"";
-    for (const char c : text) {
+    for (const char c : escaped) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-        quoted += c == '%' ? std::string("%%") : std::string(1, c);
+        quoted += c;
     }
     return ReplaceAll(quoted + "\"", "\\", "\\\\");
 }

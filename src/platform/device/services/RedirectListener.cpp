@@ -1,5 +1,6 @@
 #include "platform/device/services/RedirectListener.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -15,6 +16,8 @@ namespace vandoria::device {
 namespace {
 
 constexpr int kLargestPort = 65535;
+/// Of a millisecond each.
+constexpr int kStartTries = 2000;
 
 constexpr char kReturnPage[] = R"(<!doctype html>
 <html lang="en"><meta charset="utf-8"><title>Vandoria</title>
@@ -88,6 +91,9 @@ struct RedirectListener::Ports {
         if (!made.server.bind_to_port(at.bindAddress, at.port))
             return Log::Warning("No link can come back at port {}: it cannot be had", at.port);
         made.thread = std::thread([&made] { made.server.listen_after_bind(); });
+        // A server that is stopped before it runs would run on, and never be joined.
+        for (int tries = 0; tries < kStartTries && !made.server.is_running(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         listeners.push_back(std::move(listener));
     }
 

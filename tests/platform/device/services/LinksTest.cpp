@@ -79,8 +79,8 @@ TEST(LinkHandlerTest, TheGameBecomesTheDefaultForItsSchemeAndEveryOtherDefaultSt
               "x-scheme-handler/https=browser.desktop\n");
     const std::string entry = ReadFile(folders.applications + "/vandoria.desktop").value_or("");
     EXPECT_TRUE(Contains(entry, "\nMimeType=x-scheme-handler/vandoria;\n"));
-    // Quoted as an argument, then as a value of the file, which reads "\\" as one backslash.
-    EXPECT_TRUE(Contains(entry, R"(Exec="/opt/game/bin/vandoria" --profile "/home/ada/my \\"games\\" \\$HOME\\\\100%%")"
+    // Quoted only where it must be, as an argument and then as a value of the file, which reads "\\" as a backslash.
+    EXPECT_TRUE(Contains(entry, R"(Exec=/opt/game/bin/vandoria --profile "/home/ada/my \\"games\\" \\$HOME\\\\100%%")"
                                 " --link %u\n"))
         << entry;
 
