@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/game/Allocator.h"
 #include "app/game/Program.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
@@ -28,6 +29,7 @@ constexpr char kDescription[] =
 
 int main(int argc, char** argv) {
     using namespace vandoria;
+    CapAllocatorArenas();
     bool realtime = false;
     bool gallery = false;
     int seed = 0;

@@ -6,6 +6,7 @@
 #include "backend/session/PlayFabAuthManager.h"
 #include "platform/base/Log.h"
 #include "platform/online/analytics/ProgressAnalytics.h"
+#include "shell/consent/ConsentClient.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/pages/Page.h"
 #include "shell/widgets/ButtonExt.h"
@@ -31,7 +32,19 @@ void ReportHeroPath(const char* name, const online::AnalyticsParameters& paramet
 }  // namespace
 
 void DevToDevManager::OnAwake() {
+    consented = ConsentClient::IsGranted(ConsentClient::kPlayAnalytics);
+    Client().SetCollectionEnabled(consented);
+    ConsentClient::Instance().onAnswered.Add(this, &DevToDevManager::FollowConsent);
     Run(Init());
+}
+
+// The player's progress is followed only while he allows it, from the moment of his answer; a session that he allows
+// later begins as one that he allowed from the start.
+void DevToDevManager::FollowConsent() {
+    const bool granted = ConsentClient::IsGranted(ConsentClient::kPlayAnalytics);
+    Client().SetCollectionEnabled(granted);
+    if (granted && !std::exchange(consented, true)) Run(Init());
+    consented = granted;
 }
 
 Task DevToDevManager::Init() {

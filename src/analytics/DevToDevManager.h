@@ -41,6 +41,7 @@ public:
 
 private:
     void OnAwake() override;
+    void FollowConsent();
     Task Init();
 
     void ListenToOnboarding(GameEventsManager& bus);
@@ -65,6 +66,7 @@ private:
 
     bool listening = false;
     bool skipped = false;
+    bool consented = false;
 };
 
 }  // namespace vandoria

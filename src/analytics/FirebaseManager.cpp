@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/TypeName.h"
 #include "platform/device/services/DeviceInfo.h"
+#include "shell/consent/ConsentClient.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/pages/Page.h"
 #include "shell/widgets/ButtonExt.h"
@@ -44,6 +45,17 @@ void ReportImpressions(int count) {
                          {{Audience::kValue, batches * kDollarsPerBatch}, {Audience::kCurrency, "USD"}});
 }
 
+/// Screens and taps are counted only while the player allows it, from the moment of his answer.
+void FollowConsent(Owner& owner) {
+    const auto apply = [] {
+        const bool granted = ConsentClient::IsGranted(ConsentClient::kAudienceAnalytics);
+        if (granted) Log::Info("Enabling data collection.");
+        Client().SetCollectionEnabled(granted);
+    };
+    apply();
+    ConsentClient::Instance().onAnswered.Add(&owner, apply);
+}
+
 }  // namespace
 
 bool FirebaseManager::IsPlayServicesAvailable() {
@@ -64,8 +76,7 @@ Task FirebaseManager::Init() {
 }
 
 void FirebaseManager::InitializeFirebase() {
-    Log::Info("Enabling data collection.");
-    Client().SetCollectionEnabled(true);
+    FollowConsent(*this);
     Log::Info("Set user properties.");
     Client().ReportEvent(Audience::kLogin);
     firebaseInitialized = true;

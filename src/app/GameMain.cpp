@@ -1,5 +1,9 @@
+<<<<<<< HEAD
 #include <filesystem>
 
+=======
+#include "app/game/Allocator.h"
+>>>>>>> main
 #include "app/game/Program.h"
 #include "app/game/WindowLoop.h"
 #include "platform/base/Log.h"
@@ -29,6 +33,7 @@ void RegisterAsLinkHandler(const std::string& profile) {
 
 int main(int argc, char** argv) {
     using namespace vandoria;
+    CapAllocatorArenas();
     Settings settings("Vandoria: four-a-side arcade soccer.");
     return RunProgram(settings, argc, argv, [](const GameOptions& options) {
         if (!options.link.empty() && device::LinkInbox::HandOver(options.profile, options.link)) return 0;

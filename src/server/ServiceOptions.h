@@ -6,6 +6,9 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
+#include "server/AccessLimits.h"
+#include "server/api/FrontLimits.h"
+#include "server/economy/GrantRules.h"
 
 namespace vandoria::server {
 
@@ -29,6 +32,10 @@ struct ServiceOptions {
     const WallClock* clock = &WallClock::System();
     /// Decides loot and stock avatars, never secrets.
     uint64_t seed = Random::FreshSeed();
+    /// What one caller may take of the HTTP front and of the password logins.
+    FrontLimits front;
+    GrantRules grants;
+    AccessLimits access;
 };
 
 }  // namespace vandoria::server

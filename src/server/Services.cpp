@@ -1,6 +1,10 @@
 #include "server/Services.h"
 
+#include <cmath>
 #include <filesystem>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "platform/base/Log.h"
 #include "platform/online/wire/Endpoint.h"
@@ -26,12 +30,20 @@ Vault OpenVault(const std::string& folder) {
     return Vault(folder + kKeyFile);
 }
 
+void RecordMatch(World& world, double seconds, const std::vector<std::string>& players,
+                 const std::vector<Outcome>& outcomes) {
+    const UtcTime started = world.options.clock->Now() - std::chrono::milliseconds(std::llround(seconds * 1000));
+    const std::string id = fmt::format("relay:{}:{}", fmt::join(players, ","), started.time_since_epoch().count());
+    world.matchResults.Add(id, started, players, outcomes);
+}
+
 /// On the port number of the other services when it is free, so that a firewall needs to know only one.
-std::unique_ptr<RelayServer> OpenRelay(const World& world, int preferredPort) {
+std::unique_ptr<RelayServer> OpenRelay(World& world, int preferredPort) {
     const std::string host = online::Endpoint::Parse(world.options.listen).value().host;
     for (const int port : {preferredPort, 0}) {
         try {
-            return std::make_unique<RelayServer>(host, port, std::bind_front(IsRelayToken, std::cref(world)));
+            return std::make_unique<RelayServer>(host, port, std::bind_front(IsRelayToken, std::cref(world)),
+                                                 std::bind_front(RecordMatch, std::ref(world)));
         } catch (const std::runtime_error& error) {
             if (port == 0) Log::Error("No match can be played: {}", error.what());
         }

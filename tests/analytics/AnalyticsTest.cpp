@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "analytics/DevToDevManager.h"
@@ -5,6 +7,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/online/analytics/ProgressAnalytics.h"
+#include "shell/consent/ConsentClient.h"
 #include "support/SessionTest.h"
 
 namespace vandoria {
@@ -15,10 +18,18 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-struct AnalyticsTest : OfflineTest {
-    AnalyticsTest() {
+auto Step(int number) {
+    return HasSubstr(fmt::format(R"(["step",{}])", number));
+}
+
+/// Reports of a player who has not answered the consent banner yet.
+struct UnaskedAnalyticsTest : OfflineTest {
+    UnaskedAnalyticsTest() {
         Static<online::ProgressAnalytics>() = online::ProgressAnalytics({profile / "progress", services.clock});
         Static<online::AudienceAnalytics>() = online::AudienceAnalytics({profile / "audience", services.clock});
+    }
+
+    void StartServices() {
         DevToDevManager::Instance();
         FirebaseManager::Instance();
     }
@@ -31,16 +42,48 @@ struct AnalyticsTest : OfflineTest {
         return lines;
     }
 
+    GameEventsManager& bus = *GameEventsManager::Instance();
+    std::map<std::string, size_t> seen;
+};
+
+TEST_F(UnaskedAnalyticsTest, EachServiceRecordsOnlyFromThePlayersYesOn) {
+    StartServices();
+    LogIn();
+    Settle();
+    bus.OnMoveCompleted();
+    bus.OnSendMatchRequestButtonTap("Kim");
+    RunFrames(3);
+    EXPECT_FALSE(std::filesystem::exists(profile / "progress"));
+    EXPECT_FALSE(std::filesystem::exists(profile / "audience"));
+
+    ConsentClient::Instance().Answer({ConsentClient::kPlayAnalytics.templateId});
+    Settle();
+    bus.OnMoveCompleted();
+    bus.OnSendMatchRequestButtonTap("Kim");
+    RunFrames(3);
+    EXPECT_THAT(News("progress"), testing::Contains(Step(4)));
+    EXPECT_FALSE(std::filesystem::exists(profile / "audience")) << "usage statistics were refused";
+
+    ConsentClient::Instance().Answer({ConsentClient::kAudienceAnalytics.templateId});
+    bus.OnMoveCompleted();
+    bus.OnSendMatchRequestButtonTap("Kim");
+    EXPECT_THAT(News("progress"), IsEmpty());
+    EXPECT_THAT(News("audience"), ElementsAre(HasSubstr("FriendMatchRequestSend")));
+}
+
+/// Reports of a player who has allowed both kinds of statistics.
+struct AnalyticsTest : UnaskedAnalyticsTest {
+    AnalyticsTest() {
+        ConsentClient::Instance().Answer(
+            {ConsentClient::kPlayAnalytics.templateId, ConsentClient::kAudienceAnalytics.templateId});
+        StartServices();
+    }
+
     void LogInAndSkipJournals() {
         LogIn();
         News("progress");
         News("audience");
     }
-
-    static auto Step(int number) { return HasSubstr(fmt::format(R"(["step",{}])", number)); }
-
-    GameEventsManager& bus = *GameEventsManager::Instance();
-    std::map<std::string, size_t> seen;
 };
 
 TEST_F(AnalyticsTest, OnlyTheSecondServiceListensBeforeTheLogin) {

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <fmt/core.h>
 
 #include "backend/session/PlayFabAuthManager.h"
@@ -5,11 +7,14 @@
 #include "match/hud/FetchPlayerInfoAndSprites.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/text/Text.h"
 #include "progression/cards/CardRules.h"
 #include "progression/cards/reveal/NewPlayerPage.h"
 #include "progression/cards/reveal/NewTeamPage.h"
 #include "progression/currency/MultipleCurrencyUIComponent.h"
 #include "progression/currency/SingleCurrencyUIComponent.h"
+#include "progression/loot/LootBoxPage.h"
+#include "progression/roster/TeamRosterPage.h"
 #include "progression/roster/TeamRosterUIElement.h"
 #include "server/Services.h"
 #include "server/api/Outages.h"
@@ -55,6 +60,14 @@ struct CardPagesTest : JourneyTest {
         Refresh();
     }
 
+    /// The collectibles that come with some prestige, among them a look of the keeper.
+    void GiveLooks() {
+        Session().UpdateStats(0, 0, 250);
+        driver->Run(0.2);
+        Session().SyncPlayerNftsClient({}, {});
+        Refresh();
+    }
+
     void GiveBoxes(std::initializer_list<int> tiers) {
         for (const int tier : tiers) Session().DebugGrantLootbox(tier);
         Refresh();
@@ -73,6 +86,15 @@ struct CardPagesTest : JourneyTest {
     void OpenKeeper() {
         Press("Team");
         Press("Info");
+    }
+
+    /// The texts on screen that are a count against its maximum, such as "4/10".
+    std::vector<std::string> Fractions() const {
+        std::vector<std::string> fractions;
+        for (const std::string& text : driver->See().texts) {
+            if (std::regex_match(text, std::regex(R"(\d+/\d+)"))) fractions.push_back(text);
+        }
+        return fractions;
     }
 
     /// Taps through an opening up to its recap, and returns the counts of the items that were left.
@@ -238,6 +260,117 @@ TEST_F(CardPagesTest, ABoxThatFailsToOpenCanBeLeftOrTriedAgain) {
     driver->WaitForText("Items left");
 }
 
+TEST_F(CardPagesTest, EveryViewOfACardShowsItsOwnCopiesAndALookShowsItsFootballersLevel) {
+    GiveKeeper(4, 0);
+    Press("Team");
+    const std::vector<std::string> roster = Fractions();
+    EXPECT_EQ(std::ranges::count(roster, "4/10"), 2) << Join(roster, " ");
+    EXPECT_EQ(std::ranges::count(roster, "3/10"), 0) << Join(roster, " ");
+    Press("Info");
+    EXPECT_TRUE(driver->ShowsText("4/10"));
+
+    GiveKeeper(30, 900);
+    for (const char* control : {"Back", "Info", "Upgrade", "Confirm"}) Press(control);
+    driver->WaitForText("is now at level 2");
+    const CatalogItem& look = *FindItem(Session().NFTCatalogItems, "bruno tavrek_gold");
+    GiveLooks();
+    for (const char* control : {"Back", "Info"}) Press(control);
+    const std::string cost =
+        std::to_string(CardRules::UpgradeCost(CardRules::RarityOf(Keeper()->catalogItem), 2).value());
+    const CardRules::Stats stats = CardRules::StatsAt(SoccerInformations::Parse(look.CustomData), 2);
+    Press("Skin#2");
+    Shoot("card-look");
+    for (const std::string& text : {std::string("Level 2"), std::string("20/15"), cost, std::to_string(stats[0])})
+        EXPECT_TRUE(driver->ShowsText(text)) << text;
+    // And a match plays the look at the level that its page shows.
+    const CardPtr owned = FindCard(Session().NFTInventoryCards(), look.ItemId);
+    ASSERT_TRUE(owned && owned->itemInstance);
+    EXPECT_EQ(LevelInPlay(*owned->itemInstance), 2);
+}
+
+TEST_F(CardPagesTest, ATapDuringTheCountOfNewCopiesShowsWhereItEndsAsTheRecapDoes) {
+    std::vector<std::string> revealed;
+    for (int box = 0; box < 3 && revealed.empty(); ++box) {
+        GiveBoxes({3});
+        Press("Open");
+        driver->Tap(Vec2(640, 360));
+        driver->WaitForText("Items left");
+        const LootBoxPage& page = *FindByType<LootBoxPage>();
+        for (int item = 0; item < 12 && !driver->ShowsText("You got"); ++item) {
+            driver->WaitUntil(
+                [&] {
+                    return page.EnergyPanel->IsActive() || page.CardPanel->IsActive() || page.coins.panel->IsActive() ||
+                           page.gems.panel->IsActive() || page.recapLootBoxPanel->IsActive();
+                },
+                "an item");
+            if (page.EnergyPanel->IsActive()) {
+                driver->Run(1.2);
+                driver->Tap("Continue");
+                driver->Run(0.1);
+                Shoot("loot-copies");
+                const std::vector<std::string> shown = Fractions();
+                ASSERT_EQ(shown.size(), 1u) << Join(shown, " ");
+                revealed.push_back(shown.front());
+                // Against the copies that the upgrade takes, as the roster tells them.
+                const std::string name = page.cardEn->face->nameCard->GetText();
+                const auto card = std::ranges::find(Session().InventoryCards(), name, [](const CardPtr& owned) {
+                    return owned->catalogItem.DisplayName;
+                });
+                ASSERT_NE(card, Session().InventoryCards().end()) << name;
+                EXPECT_EQ(shown.front(), fmt::format("{}/{}", CardRules::CopiesOf(**card).value(),
+                                                     CardRules::CopiesNeeded(CardRules::LevelOf(**card)).value()));
+                EXPECT_TRUE(page.EnergyPanel->IsActive()) << "the tap only ends the count";
+            } else {
+                driver->Run(1);
+            }
+            driver->Tap("Continue");
+            driver->Run(0.5);
+        }
+        driver->WaitForText("You got");
+        driver->Run(3);
+        std::vector<std::string> recap = Fractions();
+        for (const std::string& count : revealed) EXPECT_EQ(std::ranges::count(recap, count), 1) << count;
+        driver->Tap("Continue");
+    }
+    EXPECT_FALSE(revealed.empty());
+}
+
+TEST_F(CardPagesTest, ALineUpChosenOnMyTeamOutlastsTheDashboardsTeamArrows) {
+    GiveLooks();
+    const auto defender = [] { return Game().currentTeamRoster.itemInstances.at(1).value().ItemId; };
+    const std::string first = defender();
+    const auto other = std::ranges::find_if(Game().AllTeams, [&](const TeamPtr& team) {
+        return team->TeamMembers.at(1) && team->TeamMembers.at(1)->ItemId != first;
+    });
+    Session().GrantItemCopies((*other)->TeamMembers.at(1)->ItemId, 1);
+    Refresh();
+    Press("Team");
+    Press("Defender");
+    Press("Card#2");
+    Press("Select");
+    const std::string chosen = defender();
+    ASSERT_NE(chosen, first);
+    Press("Info");
+    Press("Skin#2");
+    Press("Select");
+    ASSERT_EQ(KeeperId(), "bruno tavrek_gold");
+    Press("Save");
+
+    ASSERT_EQ(Game().teamOwned.size(), 1u);
+    for (const char* arrow : {"NextTeam", "PreviousTeam", "NextTeam"}) Press(arrow);
+    Shoot("dashboard-one-team");
+    EXPECT_EQ(KeeperId(), "bruno tavrek_gold");
+    EXPECT_EQ(defender(), chosen);
+
+    Session().GrantItem((*other)->Team);
+    Refresh();
+    Press("NextTeam");
+    EXPECT_NE(KeeperId(), "bruno tavrek_gold") << "another team fields its own";
+    Press("PreviousTeam");
+    EXPECT_EQ(KeeperId(), "bruno tavrek_gold");
+    EXPECT_EQ(defender(), chosen);
+}
+
 TEST_F(CardPagesTest, ANewCardAndANewTeamAreShownOffAndLeadBack) {
     Static<NewPlayerPage::Request>() = {Keeper()->catalogItem, "TeamRosterPage"};
     ShowPage("NewPlayerPage");
@@ -255,6 +388,26 @@ TEST_F(CardPagesTest, ANewCardAndANewTeamAreShownOffAndLeadBack) {
     EXPECT_TRUE(driver->ShowsText(team->TeamMembers.back()->DisplayName));
     Press("Continue");
     EXPECT_EQ(driver->See().page, "DashboardPage");
+}
+
+struct WideScreenTest : JourneyTest {
+    WideScreenTest() {
+        options.width = 1680;
+        options.height = 720;
+        LaunchAsVeteran();
+        driver->WaitForPage("DashboardPage");
+    }
+};
+
+TEST_F(WideScreenTest, MyTeamSpansTheScreen) {
+    driver->Tap("Team");
+    driver->WaitForPage("TeamRosterPage");
+    driver->Run(1);
+    const TeamRosterPage& page = *FindByType<TeamRosterPage>();
+    const float slots = RectOf(page.teamRosterSoccers.back()->Object()).ScreenArea().max.x;
+    const float shelf = RectOf(*page.cardsContainer->Parent()).ScreenArea().max.x;
+    EXPECT_GT(slots, 0.9f * options.width);
+    EXPECT_GT(shelf, 0.8f * options.width);
 }
 
 }  // namespace

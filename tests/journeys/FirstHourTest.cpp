@@ -4,6 +4,7 @@
 #include "journeys/JourneyTest.h"
 #include "match/connection/MatchStarters.h"
 #include "match/runner/MatchRunner.h"
+#include "progression/cards/widgets/FigureCard.h"
 #include "progression/heropath/LevelUpPage.h"
 #include "server/Services.h"
 #include "server/api/Outages.h"
@@ -99,6 +100,10 @@ TEST_F(FirstHourTest, AFreshProfileReachesTheDashboardAndResumesAfterEveryRestar
     driver->WaitForPage("LevelUpPage");
     driver->Run(1);
     Shoot("level-up");
+    const FigureCard* const reward = FindByType<LevelUpPage>()->Object().GetInChildren<FigureCard>();
+    const CardPtr footballer = FindCard(Session().InventoryCards(), LevelUpPage::kRewardCard);
+    ASSERT_TRUE(reward && footballer && footballer->cardImage);
+    EXPECT_EQ(reward->cardImg->Object().Get<Image>()->texture, footballer->cardImage);
     TapWhenOffered("Continue");
     driver->WaitForPage("DashboardPage");
     TapWhenOffered("AcceptAll");

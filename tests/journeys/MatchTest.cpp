@@ -1,3 +1,5 @@
+#include <random>
+
 #include <fmt/core.h>
 
 #include "backend/session/PlayFabAuthManager.h"
@@ -109,6 +111,64 @@ TEST_P(MatchByHandTest, TheTutorialLeadsThroughEveryLessonAndBackToTheMenu) {
     }
     driver->WaitForScene("MenuEnterMatch");
     EXPECT_TRUE(Session().UserData->TutorialCompleted);
+}
+
+struct RandomTutorialTest : MatchTest, testing::WithParamInterface<int> {};
+
+/// The scripted player, who now and then lets go and hits keys or taps the screen at random, also while the coach
+/// talks. An odd seed plays a newcomer's first tutorial, an even one a second tutorial, taken again from the dashboard.
+TEST_P(RandomTutorialTest, NeverStandsStillAndEnds) {
+    constexpr const char* kKeys[] = {"k", "j", "left", "right", "up", "down", "return"};
+    constexpr const char* kControls[] = {"Continue", "Shoot", "Pass", "Stick"};
+    std::mt19937 random(GetParam());
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    if (GetParam() % 2) {
+        EnterTutorial();
+    } else {
+        LaunchAsVeteran();
+        driver->WaitForPage("DashboardPage");
+        driver->Run(1);
+        driver->Tap("Tutorial");
+        driver->WaitForScene(MatchStarters::kTutorialStadium);
+    }
+    int32_t lastTick = 0;
+    TutorialState reached{};
+    for (int turn = 0; turn < 1200 && MatchRunner::Default(); ++turn) {
+        const bool scripted = below(10) < 7;
+        driver->SetAutoplay(scripted);
+        const char* key = kKeys[below(std::size(kKeys))];
+        if (!scripted) driver->Key(key, true);
+        const char* control = kControls[below(std::size(kControls))];
+        if (!scripted && below(3) == 0 && driver->CanTap(control)) driver->Tap(control);
+        driver->Run(0.05 * (1 + below(6)));
+        if (!scripted) driver->Key(key, false);
+        if (driver->CanTap("Continue") && below(3) == 0) driver->Tap("Continue");
+        if (const sim::Frame* frame = MatchRunner::VerifiedFrame()) {
+            ASSERT_GT(frame->tick, lastTick)
+                << "the match stands still at step " << static_cast<int>(frame->tutCurrent);
+            lastTick = frame->tick;
+            reached = frame->tutCurrent;
+        }
+    }
+    driver->SetAutoplay(false);
+    ASSERT_FALSE(MatchRunner::Default()) << "still at step "
+                                         << static_cast<int>(MatchRunner::VerifiedFrame()->tutCurrent);
+    EXPECT_EQ(reached, TutorialState::Exit) << "it was played to its end, not skipped";
+    driver->WaitForScene("MenuEnterMatch");
+    EXPECT_TRUE(Session().UserData->TutorialCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomTutorialTest, testing::Range(1, 7));
+
+TEST_F(MatchTest, TheTutorialsFirstPictureShowsBothSidesAndTheClock) {
+    LaunchAsNewcomer();
+    driver->WaitForScene(MatchStarters::kTutorialStadium);
+    const sim::Frame& frame = *MatchRunner::VerifiedFrame();
+    EXPECT_GT(frame.tick, 0) << "the tick that dresses the footballers";
+    Shoot("tutorial-first-picture");
+    EXPECT_TRUE(driver->ShowsText("Robin"));
+    EXPECT_TRUE(
+        driver->ShowsText(fmt::format("{:02}:{:02}", frame.TimeLeft.Floor() / 60, frame.TimeLeft.Floor() % 60)));
 }
 
 TEST_P(MatchByHandTest, ABotMatchIsRewardedCountedAndLoggedOnce) {

@@ -93,9 +93,13 @@ TEST_F(MatchmakingTest, ALonePlayerGetsABotAfterThreeSecondsHoweverOftenHeAsks) 
     MatchStarters::PlayQuickMatch();
     driver->WaitForPage("WaitMatchPage");
     Shoot("waiting");
+    EXPECT_TRUE(driver->ShowsText("Waiting for opponent..."));
     driver->WaitUntil([&] { return announcedAfter > 0; }, "a bot");
     EXPECT_NEAR(announcedAfter, 3.1, 0.1);
     EXPECT_TRUE(driver->ShowsText(Match().CurrentBotData->BotName));
+    // He is not told that he waits for the opponent who stands before him.
+    driver->RunFrame();
+    EXPECT_FALSE(driver->ShowsText("Waiting for opponent..."));
     Shoot("waiting-bot");
 
     WaitForState(MatchState::InGame);

@@ -112,15 +112,45 @@ TEST_F(RankingsTest, EachKindOfEventCanBeJoined) {
     expectToBeRanked();
     EXPECT_FALSE(driver->CanTap("FirstChoice"));
     Shoot("events-joined");
+}
+
+TEST_F(RankingsTest, OneWhoScoredNearTheTopIsCongratulatedOnceAndToldWhereToWrite) {
+    LaunchAsVeteran();
+    driver->SetDate(*ParseIsoTime("2024-01-03T12:00:00Z"));
+    Go("Events", "PlayWithStarsPage");
+    TapInRow("Sunset Series", "Join");
+    driver->WaitForPage("PWSLeaderboardPage");
+    constexpr char kWon[] = "winner of the Sunset Series";
+    const auto reload = [this] {
+        Service<Scenes>().LoadAsync(driver->See().scene);
+        driver->WaitForPage("DashboardPage");
+        driver->Run(5);
+    };
 
     driver->SetDate(*ParseIsoTime("2024-01-08T12:00:00Z"));
-    Service<Scenes>().LoadAsync(driver->See().scene);
-    driver->WaitForText("winner of the Sunset Series");
+    reload();
+    EXPECT_FALSE(driver->ShowsText(kWon)) << "he has joined, and scored nothing";
+
+    PlayFabAuthManager::Instance()->UpdateStats(0, 0, 3);
+    reload();
+    driver->WaitForText(kWon);
     driver->Run(1);
     Shoot("event-won");
     driver->Tap("FirstChoice");
+    driver->Run(0.5);
+    Shoot("event-claimed");
     EXPECT_THAT(driver->OpenedAddresses(),
-                testing::ElementsAre(testing::HasSubstr("?subject=Ilio%20Marenco%20Leaderboard%21&body=Robin%20want")));
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("?subject=Ilio%20Marenco%20Leaderboard%21&body=Robin%20want"),
+                    testing::HasSubstr("the%20Sunset%20Series%20event"), testing::Not(testing::HasSubstr("event-")))));
+    EXPECT_TRUE(driver->ShowsText("If no mail opened, write to events@mirrowen.example to claim your place."));
+
+    reload();
+    EXPECT_FALSE(driver->ShowsText(kWon)) << "back on the dashboard";
+    LogIn();
+    driver->SetDate(*ParseIsoTime("2024-01-08T13:00:00Z"));
+    reload();
+    EXPECT_FALSE(driver->ShowsText(kWon)) << "after a restart";
 }
 
 TEST_F(RankingsTest, TheProfileShowsTheRecordAndRenames) {

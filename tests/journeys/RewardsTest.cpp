@@ -136,8 +136,11 @@ TEST_F(StoreTest, ABoxOfEachTierIsPaidOnceAndOpened) {
 
 TEST_F(StoreTest, AnOfferCostsItsOwnPriceAndANewTeamIsShownOff) {
     EXPECT_TRUE(driver->ShowsText("Special offer"));
+    // The offers' own prices, and those of the catalogue that they are cut from.
+    for (const char* price : {"120", "200", "560", "750"}) EXPECT_TRUE(driver->ShowsText(price)) << price;
     Press("Buy#2");
     Shoot("confirm-half");
+    EXPECT_TRUE(driver->ShowsText("750"));
     Press("Decline");
     Buy("BoltsTeamPack");
     driver->WaitForPage("NewTeamPage");

@@ -6,6 +6,7 @@
 #include "platform/ui/controls/Dropdown.h"
 #include "server/Services.h"
 #include "server/api/Outages.h"
+#include "shell/age/AgeCheckPage.h"
 #include "shell/age/BirthDate.h"
 #include "shell/age/BirthdayPage.h"
 #include "support/ServerProcess.h"
@@ -111,7 +112,7 @@ TEST_F(SignUpTest, AnInvitedPlayerIsAskedForHisConsentOnce) {
     Reach("TrainingBattlePage");
 }
 
-TEST_F(SignUpTest, AChildIsSparedTheConsentAndADateInTheFutureIsNotTaken) {
+TEST_F(SignUpTest, AChildIsSparedTheConsentAndADateInTheFutureIsRefusedInWords) {
     options.link = "http://anywhere/l/tolvaring";
     Launch();
     Reach("ProfileCreationPage");
@@ -122,6 +123,8 @@ TEST_F(SignUpTest, AChildIsSparedTheConsentAndADateInTheFutureIsNotTaken) {
     };
     bornYearsAgo(-2);
     TapInVain("Continue");
+    EXPECT_TRUE(driver->ShowsText("That day is still to come"));
+    Shoot("date-in-the-future");
     EXPECT_EQ(Session().UserData->AgeAtOnBoarding, 0);
 
     bornYearsAgo(12);
@@ -192,12 +195,29 @@ TEST_F(SignUpTest, TheSideRoadsAllLeadBack) {
     Go("Back", "ProfileCreationPage");
 
     Go("Continue", "AgeCheckPage");
+    Pick("Age", "16");
+    Go("Privacy", "PrivacyPage");
+    Go("Back", "AgeCheckPage");
+    EXPECT_TRUE(driver->ShowsText("16")) << "the age that was picked before the terms were read";
     Go("Privacy", "PrivacyPage");
     Go("Partners", "DidomiGdprPage");
     Go("Continue", "PrivacyPage");
     driver->Tap("Accept");
     SkipTheTutorial();
+    Reach("TrainingBattlePage");
+    EXPECT_EQ(Session().UserData->AgeAtOnBoarding, 16);
+}
+
+TEST_F(SignUpTest, TheAgeOfOneWhoHasPlayedTheTutorialLeadsPastIt) {
+    LogIn();
+    driver->Run(0.5);
+    Session().SetDisplayName("Robin");
+    Session().UserData->SubmitTutorialComplete();
+    driver->Run(0.5);
+    Launch();
     Reach("AgeCheckPage");
+    Go("Continue", "TrainingBattlePage");
+    EXPECT_EQ(Session().UserData->AgeAtOnBoarding, AgeCheckPage::kYoungest);
 }
 
 TEST_F(SignUpTest, AFailedTeamWriteLeavesTheTeamPageUsable) {

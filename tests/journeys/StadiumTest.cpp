@@ -1,3 +1,4 @@
+#include "analytics/ads/AdClient.h"
 #include "journeys/JourneyTest.h"
 #include "match/appearance/Customizer.h"
 #include "match/ball/BallGFXManager.h"
@@ -99,6 +100,55 @@ TEST_F(StadiumTest, FootballersWearTheirCardsAndOnlyTheOneInHandPulses) {
         EXPECT_EQ(AnimatorOf(each.who).CurrentState(), each.state);
     }
     Service<device::Haptics>() = device::Haptics();
+}
+
+TEST_F(StadiumTest, OnesOwnTagStaysOnHisHeadOthersGiveWayAndTheBallAndBoardsShowThrough) {
+    KickOff();
+    const auto markerOf = [](int side) -> MarkerScript& {
+        return *ViewOf(Selected(side)).viewRef->Object().GetInChildren<MarkerScript>();
+    };
+    const auto place = [](int side, Vec3 position) { ViewOf(Selected(side)).viewRef->Object().SetPosition(position); };
+    const auto apart = [](const MarkerScript::Placing& one, const MarkerScript::Placing& other) {
+        return one.highest.x <= other.lowest.x || other.highest.x <= one.lowest.x || one.lowest.y <= other.highest.y ||
+               other.lowest.y <= one.highest.y;
+    };
+    const MarkerScript& own = markerOf(0);
+    const MarkerScript& other = markerOf(1);
+    ASSERT_TRUE(own.badge->IsActiveInHierarchy() && other.badge->IsActiveInHierarchy());
+    const Vec3 spot{0, 0, 0};
+    place(0, spot);
+    place(1, spot + kRight * 6.0f);
+    MarkerScript::LayOutTags();
+    const MarkerScript::Placing alone = own.Placed();
+
+    for (const Vec3 beside : {kRight * 0.5f, -kRight * 0.3f, kForward * 0.4f, -kForward * 0.6f, Vec3(0)}) {
+        place(1, spot + beside);
+        MarkerScript::LayOutTags();
+        EXPECT_EQ(own.Placed().lowest, alone.lowest);
+        EXPECT_EQ(own.Placed().highest, alone.highest);
+        EXPECT_TRUE(apart(own.Placed(), other.Placed())) << beside.x << ", " << beside.z;
+    }
+
+    SceneObject& ball = FindByType<BallGFXManager>()->Object();
+    const Vec3 behindTag = own.tag->Position() + Camera::Main()->Object().Forward() * 4.0f;
+    const Vec3 onBoard = FindByType<AdSurface>()->Object().Position() - (own.tag->Position() - spot) - kUp * 0.2f;
+    const Vec3 aside = spot + kRight * 5.0f;
+    const struct {
+        Vec3 ball;
+        int side;
+        Vec3 footballer;
+        float opacity;
+    } cases[] = {{behindTag, 0, spot, 0.3f}, {aside, 0, spot, 1}, {aside, 0, onBoard, 1}, {aside, 1, onBoard, 0.6f}};
+    for (const auto& [where, side, footballer, opacity] : cases) {
+        ball.SetPosition(where);
+        place(0, spot);
+        place(1, spot + kRight * 6.0f);
+        place(side, footballer);
+        MarkerScript::LayOutTags();
+        const MarkerScript& marker = side == 0 ? own : other;
+        EXPECT_FLOAT_EQ(marker.Placed().opacity, opacity) << side;
+        EXPECT_FLOAT_EQ(marker.nameText->material.colour.a, opacity) << side;
+    }
 }
 
 TEST_F(StadiumTest, ADiveIsNotRestartedByTheWarningsThatFollowIt) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 
 #include "platform/base/Strings.h"
 #include "server/ServerTest.h"
@@ -106,19 +107,63 @@ TEST_F(Accounts, SigningInOnAnotherPhoneLeadsToTheRegisteredAccount) {
     EXPECT_EQ(PlayerOf(IdKind::Custom, account.newCustomId), ann.Id());
 }
 
-TEST_F(Accounts, AResetLinkWorksOnceAndForAnHour) {
+TEST_F(Accounts, AResetLinkWorksOnceAndForAnHourWhoeverAsksAgain) {
     ann.Function("RegisterWithSupabase", kAnnsSignIn);
     const std::string stale = RequestResetLink();
     services.clock.Advance(61min);
     EXPECT_EQ(ChoosePassword(stale, "too-late-now"), 404);
 
     const std::string link = RequestResetLink();
+    services.clock.Advance(59min);
+    EXPECT_EQ(RequestResetLink(), link);
     EXPECT_THAT(bob.Fetch({.url = link}).body, HasSubstr("<form"));
     EXPECT_EQ(ChoosePassword(link, "short"), 400);
     EXPECT_EQ(ChoosePassword(link, "battery+staple"), 200);
     EXPECT_EQ(ChoosePassword(link, "a-second-use"), 404);
-    EXPECT_FALSE(SignIn(ann, kAnnsSignIn).success);
-    EXPECT_TRUE(SignIn(ann, {kAnnsSignIn.email, "battery staple"}).success);
+
+    TestPlayer again(services->Origin(), "ann's phone");
+    EXPECT_FALSE(SignIn(again, kAnnsSignIn).success);
+    EXPECT_TRUE(SignIn(again, {kAnnsSignIn.email, "battery staple"}).success);
+}
+
+TEST_F(Accounts, APasswordResetEndsWhatTheOldPasswordOpened) {
+    // Ann's phone keeps a custom id of its own, as the game does.
+    ann.Do(&Backend::LinkId, LinkIdRequest{IdKind::Custom, "VDR-anns-own"});
+    ann.Function("RegisterWithSupabase", kAnnsSignIn);
+
+    // Whoever knows the password reaches the account on his phone, and links that phone too.
+    const std::string handedOut = SignIn(bob, kAnnsSignIn).data.newCustomId;
+    TestPlayer thief(services->Origin(), "");
+    thief.login = thief.Do(&Backend::Login, LoginRequest{IdKind::Custom, handedOut, false});
+    ASSERT_EQ(thief.Id(), ann.Id());
+    thief.Do(&Backend::LinkId, LinkIdRequest{.id = "thief's phone", .force = true});
+
+    ASSERT_EQ(ChoosePassword(RequestResetLink(), "battery+staple"), 200);
+    for (TestPlayer* player : {&ann, &thief}) {
+        EXPECT_EQ(player->Try(&Backend::GetInventory).error.code, "NotAuthenticated");
+    }
+    EXPECT_EQ(PlayerOf(IdKind::Custom, handedOut), "NotFound");
+    EXPECT_EQ(PlayerOf(IdKind::AndroidDevice, "thief's phone"), "NotFound");
+    EXPECT_EQ(PlayerOf(IdKind::Custom, "VDR-anns-own"), ann.Id());
+    EXPECT_EQ(PlayerOf(IdKind::AndroidDevice, "ann's phone"), ann.Id());
+
+    const std::string fresh = SignIn(bob, {kAnnsSignIn.email, "battery staple"}).data.newCustomId;
+    EXPECT_NE(fresh, handedOut);
+    EXPECT_EQ(PlayerOf(IdKind::Custom, fresh), ann.Id());
+}
+
+TEST_F(Accounts, APlayerHoldsOnlyHisNewestTickets) {
+    services.options.access.mostSessions = 3;
+    services.Start();
+    std::vector<std::unique_ptr<TestPlayer>> logins;
+    for (int i = 0; i < 3; ++i) {
+        services.clock.Advance(1s);
+        logins.push_back(std::make_unique<TestPlayer>(services->Origin(), "ann's phone"));
+    }
+
+    EXPECT_EQ(ann.Try(&Backend::GetInventory).error.code, "NotAuthenticated");
+    for (const auto& login : logins) EXPECT_TRUE(login->Try(&Backend::GetInventory).result);
+    EXPECT_TRUE(bob.Try(&Backend::GetInventory).result);
 }
 
 TEST_F(Accounts, TheBackendsOwnEmailLoginReachesItsAccount) {

@@ -40,6 +40,12 @@ protected:
 
     const std::string before = State();
     const std::string bobsCard = bob.CheckInventory().teamRoster.at(0).ItemInstanceId;
+    const std::string bobsPicture =
+        FromJson<std::string>(bob.Fetch({.method = "POST",
+                                         .url = bob.login.payload.titleData.at("AwsURL") + "/profile/picture/upload",
+                                         .bearer = bob.backend.Ticket(),
+                                         .file = FormFile{"fileUpload", "avatar.png", "image/png", kOnePixel}})
+                                  .body);
 };
 
 TEST_F(HostileRequests, AreRefusedWithAFault) {
@@ -61,6 +67,12 @@ TEST_F(HostileRequests, AreRefusedWithAFault) {
         {Post("update-user-data", R"({"data":{"invitationAccepted":"{}"}})"), "Forbidden"},
         {Post("update-user-data", R"({"data":{"A":"1","B":")" + std::string(20'000, 'x') + "\"}}"), "RequestTooLarge"},
         {Post("set-avatar", R"({"url":"file:///etc/passwd"})"), "InvalidRequest"},
+        {Post("set-avatar", R"({"url":"https://example.org/a.png"})"), "InvalidRequest"},
+        {Post("set-avatar", R"({"url":"http://127.0.0.1:9/pictures/a.png"})"), "InvalidRequest"},
+        {Post("set-avatar", R"({"url":")" + services->Origin() + R"(/pictures/none.png"})"), "InvalidRequest"},
+        {Post("set-avatar", R"({"url":")" + bobsPicture + R"("})"), "InvalidRequest"},
+        {Post("set-avatar", R"({"url":")" + services->Origin() + R"(/content/../services.db"})"), "InvalidRequest"},
+        {Post("set-avatar", R"({"url":")" + services->Origin() + R"(/l/CODE"})"), "InvalidRequest"},
         {Post("set-contact-email", R"({"email":"a@b.c\nBcc: d"})"), "InvalidEmailAddress"},
         {Post("add-currency", R"({"currency":"GD","amount":-5})"), "InvalidRequest"},
         {Post("add-currency", R"({"currency":"GD","amount":2147483647})"), "InvalidRequest"},

@@ -66,6 +66,9 @@ TEST(GameDataFiles, ABadOneIsRefusedWithItsNameAndFault) {
         {"events.json", "\"periodDays\": 7", "\"periodDays\": 0", "period"},
         {"collectibles.json", "corvin halbek_gold", "Corvin Halbek", "not a collectible"},
         {"starter-kit.json", "\"GD\": 100", "\"GD\": [100]", "GD"},
+        {"starter-kit.json", "\"copies\": 10", "\"copies\": 0", "hero path"},
+        {"starter-kit.json", "\"item\": \"Corvin Halbek\"", "\"item\": \"LootBox3\"", "hero path"},
+        {"title-data.json", "\"matchduration\": 150", "\"matchduration\": 0", "matchduration"},
     };
     const TemporaryFolder folder;
     fs::copy(DataPath(""), folder.Path(), fs::copy_options::recursive);

@@ -43,14 +43,17 @@ TEST_F(Leaderboards, PlayersRankByScoreThenByWhoGotThereFirst) {
     Score(bob, 10);
     Score(ann, 13);
     Score(ann, -3);
+    Score(cy, 2);
     Score(cy, -5);
+    services.clock.Advance(1s);
 
     EXPECT_THAT(newcomer.Do(&Backend::GetLeaderboardAroundPlayer, "prestige", 3).entries,
-                ElementsAre(IsEntry(ann, 1, 10), IsEntry(newcomer, 2, 0), IsEntry(cy, 3, -5)));
-    EXPECT_THAT(Top("prestige"), ElementsAre(IsEntry(bob, 0, 10), IsEntry(ann, 1, 10), IsEntry(cy, 2, -5)));
+                ElementsAre(IsEntry(cy, 2, 0), IsEntry(newcomer, 3, 0)));
+    EXPECT_THAT(Top("prestige"), ElementsAre(IsEntry(bob, 0, 10), IsEntry(ann, 1, 10), IsEntry(cy, 2, 0)));
     EXPECT_THAT(ann.Do(&Backend::GetLeaderboardAroundPlayer, "prestige", 1).entries, ElementsAre(IsEntry(ann, 1, 10)));
+    // Prestige never falls below nothing.
     EXPECT_THAT(ann.Do(&Backend::GetUserData, cy.Id(), std::vector<std::string>()).data,
-                Contains(Pair("Prestige", "-5")));
+                Contains(Pair("Prestige", "0")));
 }
 
 TEST_F(Leaderboards, AnEventCountsScoresFromJoiningUntilADayBeforeItGoesLive) {

@@ -67,7 +67,7 @@ TEST_F(Social, InvitationsAndTheirAnswersCarryTheirTrueSender) {
     EXPECT_TRUE(bob.Script("newPlayerByReferral", FriendArgument{ann.Id()}).success);
 }
 
-TEST_F(Social, APhoneIsConfirmedOnceForEachPlayerItIsRegisteredFor) {
+TEST_F(Social, APhoneIsConfirmedOnlyWhenItIsFirstRegistered) {
     const auto texts = [](TestPlayer& player, const std::string& token) {
         std::vector<std::string> found;
         for (const online::Notice& notice : player.Do(&Backend::CollectNotices, token).notices)
@@ -80,24 +80,66 @@ TEST_F(Social, APhoneIsConfirmedOnceForEachPlayerItIsRegisteredFor) {
     EXPECT_THAT(texts(ann, "ann's token"), ElementsAre("Registered"));
     ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
     EXPECT_THAT(texts(ann, "ann's token"), IsEmpty());
-
-    bob.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
-    EXPECT_THAT(texts(bob, "ann's token"), ElementsAre("Registered"));
-    ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
-    EXPECT_THAT(texts(ann, "ann's token"), ElementsAre("Registered"));
+    // Another phone of hers is a new registration.
+    ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's tablet", true, "Registered"});
+    EXPECT_THAT(texts(ann, "ann's tablet"), ElementsAre("Registered"));
 }
 
 TEST_F(Social, ContactsComeBackWithTheirNumberOfFriends) {
+    services.options.access.mostContacts = 4;
+    services.Start();
+    TestPlayer cy(services->Origin(), "cy's phone");
     bob.Do(&Backend::SetContactEmail, "bob@example.org");
+    cy.Do(&Backend::AddPasswordLogin, EmailCredentials{"cy@example.org", "cy's password", "cy"});
     ann.Befriend(bob);
-    const HttpResponse answer = ann.Fetch({
-        .method = "POST",
-        .url = ann.login.payload.titleData.at("AwsURL") + "/contacts",
-        .bearer = ann.backend.Ticket(),
-        .body = R"({"contacts":[{"name":"Bob","email":"Bob@example.org"},{"phone":"555","count":"9"}]})",
-    });
-    EXPECT_EQ(answer.body, R"({"contacts":[{"phone":"","name":"Bob","email":"Bob@example.org","count":"1"},)"
-                           R"({"phone":"555","name":"","email":"","count":"0"}]})");
+    cy.Befriend(bob);
+    cy.Befriend(ann);
+    const auto upload = [&](const std::string& contacts) {
+        return ann.Fetch({
+            .method = "POST",
+            .url = ann.login.payload.titleData.at("AwsURL") + "/contacts",
+            .bearer = ann.backend.Ticket(),
+            .body = R"({"contacts":[)" + contacts + "]}",
+        });
+    };
+
+    const std::string book = R"({"name":"Bob","email":"Bob@example.org"},{"phone":"555","count":"9"},)"
+                             R"({"email":" cy@example.org"},{"email":"bob@example.org"})";
+    EXPECT_EQ(upload(book).body, R"({"contacts":[{"phone":"","name":"Bob","email":"Bob@example.org","count":"2"},)"
+                                 R"({"phone":"555","name":"","email":"","count":"0"},)"
+                                 R"({"phone":"","name":"","email":" cy@example.org","count":"2"},)"
+                                 R"({"phone":"","name":"","email":"bob@example.org","count":"2"}]})");
+
+    const HttpResponse tooMany = upload(book + R"(,{"email":"dee@example.org"})");
+    EXPECT_EQ(tooMany.status, 413);
+    EXPECT_THAT(TryFromJson<Fault>(tooMany.body), Optional(Field(&Fault::code, "TooManyContacts")));
+}
+
+TEST_F(Social, OnePlayerSendsSoManyFriendRequestsADay) {
+    services.options.access.mostFriendRequestsADay = 2;
+    services.Start();
+    TestPlayer cy(services->Origin(), "cy's phone"), dee(services->Origin(), "dee's phone");
+    EXPECT_TRUE(Run(ann, "sendFriendRequest", bob.Id()).success);
+    EXPECT_TRUE(Run(ann, "sendFriendRequest", bob.Id()).success);
+    EXPECT_TRUE(Run(ann, "sendFriendRequest", cy.Id()).success);
+
+    const InvitationCloudResponse refused = Run(ann, "sendFriendRequest", dee.Id());
+    EXPECT_FALSE(refused.success);
+    EXPECT_THAT(refused.message, HasSubstr("too many friend requests"));
+    EXPECT_FALSE(dee.UserData().contains("invitationReceived"));
+    EXPECT_TRUE(Run(bob, "sendFriendRequest", dee.Id()).success);
+
+    services.clock.Advance(24h);
+    EXPECT_TRUE(Run(ann, "sendFriendRequest", dee.Id()).success);
+}
+
+TEST_F(Social, APushTokenStaysWithThePlayerWhoRegisteredItFirst) {
+    ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
+    EXPECT_EQ(bob.Try(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", false, ""}).error.code,
+              "DeviceTaken");
+    EXPECT_EQ(bob.Try(&Backend::CollectNotices, std::string("ann's token")).error.code, "Forbidden");
+    EXPECT_THAT(ann.Do(&Backend::CollectNotices, std::string("ann's token")).notices, SizeIs(1));
+    ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", false, ""});
 }
 
 TEST_F(Social, ABattleIsClosedOnceByOneOfItsPlayers) {

@@ -58,6 +58,53 @@ TEST(Match, UnderRandomInputTheBallStaysInPlayAndTheMatchEnds) {
     }
 }
 
+/// Notices a ball that hangs in the air, free, while the match is in play.
+class HangWatch {
+public:
+    void Observe(const Frame& frame) {
+        const bool hangs = frame.InPlay() && !frame.ball.currentOwner && frame.ball.position.y > kAboveTheGround &&
+                           frame.ball.position == last;
+        hangingTicks = hangs ? hangingTicks + 1 : 0;
+        hung |= hangingTicks > kTicksPerSecond;
+        last = frame.ball.position;
+    }
+
+    bool HasHung() const { return hung; }
+
+private:
+    static constexpr Fixed kAboveTheGround = 0.3_fx;
+
+    Vector3 last;
+    int hangingTicks = 0;
+    bool hung = false;
+};
+
+TEST(Match, UnderRandomInputTheTutorialRunsThroughEveryStepToItsEnd) {
+    constexpr int kLongestTutorial = 10 * 60 * kTicksPerSecond;
+    for (int seed = 0; seed < 200; ++seed) {
+        RuntimeConfig config = PracticeMatch::Config(seed);
+        config.isTutorial = true;
+        PracticeMatch match(config);
+        lockstep::Random random(seed);
+        HangWatch watch;
+        Input home;
+        while (Raised<EventEndMatch>(match.events).empty() && match.frame.tick < kLongestTutorial) {
+            Mash(home, match.frame, kHomePlayer, random);
+            match.Step(home);
+            watch.Observe(match.frame);
+        }
+        using enum TutorialState;
+        ASSERT_EQ(
+            Raised<EventTutorialStep>(match.events),
+            (std::vector<EventTutorialStep>{{Greetings}, {Move}, {Pass}, {Shoot}, {Super}, {FreePlay}, {End}, {Exit}}))
+            << seed;
+        EXPECT_THAT(Raised<EventEndMatch>(match.events),
+                    testing::ElementsAre(EventEndMatch{true, kHomePlayer, kAwayPlayer}))
+            << seed;
+        EXPECT_FALSE(watch.HasHung()) << seed;
+    }
+}
+
 TEST(Match, AbsurdSettingsAndStatsAreHarmless) {
     for (int seed = 0; seed < 40; ++seed) {
         lockstep::Random random(seed);

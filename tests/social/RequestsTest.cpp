@@ -45,6 +45,7 @@ TEST_F(RequestsTest, AnInvitationIsAcceptedOnceAndPlayedInTheAcceptersRoom) {
 
 TEST_F(RequestsTest, AFailedScriptIsAResultButALostRequestOnlyReachesAnalytics) {
     Static<online::ProgressAnalytics>() = online::ProgressAnalytics({profile / "progress", services.clock});
+    Static<online::ProgressAnalytics>().SetCollectionEnabled(true);
     int results = 0;
     Requests().onSendFriendRequest.Add(Count<const online::ScriptResult&>(results));
     for (const Outage outage : {Outage::ScriptError, Outage::NoAnswer}) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/base/Files.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlayer.h"
 
@@ -39,7 +40,8 @@ int WriteUntilKilled(TestPlayer& player, ServerProcess& server, int writesBefore
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& stateFolder) : folder(stateFolder) {
+ServerProcess::ServerProcess(const std::string& stateFolder, std::vector<std::string> settings)
+    : folder(stateFolder), settings(std::move(settings)) {
     Start("127.0.0.1:0");
 }
 
@@ -55,8 +57,14 @@ void ServerProcess::Start(const std::string& listen) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
 
-    const char* arguments[] = {VANDORIA_SERVER, "--data", folder.c_str(), "--listen", listen.c_str(), nullptr};
-    if (posix_spawn(&process, VANDORIA_SERVER, &actions, nullptr, const_cast<char**>(arguments), environ)) process = 0;
+    // Streams are restreamed to receivers on this machine.
+    std::vector<const char*> arguments = {VANDORIA_SERVER, "--data",       folder.c_str(),
+                                          "--listen",      listen.c_str(), "--any-stream-host"};
+    for (const std::string& setting : settings) arguments.push_back(setting.c_str());
+    arguments.push_back(nullptr);
+    if (posix_spawn(&process, VANDORIA_SERVER, &actions, nullptr, const_cast<char**>(arguments.data()), environ)) {
+        process = 0;
+    }
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     const std::string announcement = ReadLine(output[0]);
@@ -78,6 +86,8 @@ void ServerProcess::Kill() {
 
 int CountLostWrites(int kills, int writesBeforeKill) {
     const TemporaryFolder folder;
+    // Coins that no match has earned are refused otherwise.
+    WriteFileAtomically(folder / "settings.ini", "believe-clients = true\n");
     int promised = 0;
     int lost = 0;
     for (int round = 0;; ++round) {

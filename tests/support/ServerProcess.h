@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -9,7 +10,8 @@ namespace vandoria {
 /// `vandoria-server` as a child process on a free loopback port. It is killed without warning when this goes.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& stateFolder);
+    /// `settings` are more of its command line, such as {"--workers", "4"}.
+    explicit ServerProcess(const std::string& stateFolder, std::vector<std::string> settings = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { Kill(); }
@@ -23,6 +25,7 @@ private:
     void Start(const std::string& listen);
 
     std::string folder;
+    std::vector<std::string> settings;
     pid_t process = 0;
     std::string origin;
 };

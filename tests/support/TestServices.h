@@ -33,8 +33,9 @@ public:
 
     TemporaryFolder folder;
     ManualClock clock{ParseIsoTime("2027-03-01T12:00:00Z").value()};
-    /// Read at each start.
-    server::ServiceOptions options{.stateFolder = folder / "state", .clock = &clock, .seed = 1};
+    /// Read at each start. Like the game's own, they grant what they are asked: a test of the checks says otherwise.
+    server::ServiceOptions options{
+        .stateFolder = folder / "state", .clock = &clock, .seed = 1, .grants = {.believeClients = true}};
 
 private:
     std::optional<server::Services> services;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 namespace vandoria::bench {
@@ -7,7 +10,13 @@ namespace vandoria::bench {
 /// A benchmark's results, printed in the order they were set.
 using Figures = nlohmann::ordered_json;
 
+/// A benchmark's whole crowd comes from 127.0.0.1, where a real server would see the addresses of thousands of
+/// players, so those that measure capacity lift the limit of new accounts per address. The siege keeps every limit.
+inline const std::vector<std::string> kOneAddressForEveryone = {"--accounts-per-address-hourly", "1000000"};
+
 Figures MeasureServer();
+/// Attacks one server in every way at once while two real players log in, read and play, and tells what they got.
+Figures MeasureSiege();
 Figures MeasureSimulation();
 Figures MeasureRollback();
 Figures MeasureFrame();

@@ -6,16 +6,15 @@
 #include <CLI/CLI.hpp>
 
 #include "Benchmarks.h"
+#include "app/game/Allocator.h"
 
 int main(int argc, char** argv) {
     using namespace vandoria::bench;
+    vandoria::CapAllocatorArenas();
     int matches = 30;
     const std::map<std::string, std::function<Figures()>> benchmarks = {
-        {"server", MeasureServer},
-        {"simulation", MeasureSimulation},
-        {"rollback", MeasureRollback},
-        {"frame", MeasureFrame},
-        {"soak", [&] { return MeasureSoak(matches); }},
+        {"server", MeasureServer},     {"siege", MeasureSiege}, {"simulation", MeasureSimulation},
+        {"rollback", MeasureRollback}, {"frame", MeasureFrame}, {"soak", [&] { return MeasureSoak(matches); }},
     };
 
     CLI::App app("Runs one benchmark and prints its figures as a JSON object.", "vandoria-bench");

@@ -76,7 +76,7 @@ void PlayInRealTime(std::list<Match>& matches) {
 
 int CountMatchesHeld() {
     const TemporaryFolder folder;
-    const ServerProcess server(folder.Path());
+    const ServerProcess server(folder.Path(), kOneAddressForEveryone);
     std::array<std::list<Match>, kThreads> groups;
     for (int number = 0; number < kThreads * kMatchesPerThread; ++number) {
         groups[number % kThreads].emplace_back(server.Origin(), number);

@@ -19,7 +19,7 @@ constexpr int kWritesBeforeKill = 500;
 /// Whole logins, each on a connection of its own and with the full payload.
 double MeasureLogins() {
     const TemporaryFolder folder;
-    const ServerProcess server(folder.Path());
+    const ServerProcess server(folder.Path(), kOneAddressForEveryone);
     TestPlayer crowd(server.Origin(), "");
 
     int sent = 0;

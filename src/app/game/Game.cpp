@@ -42,8 +42,11 @@ GameOptions OpenProfile(GameOptions options) {
 
 std::unique_ptr<server::Services> EmbedServices(const GameOptions& options, const GameHost& host) {
     if (!options.server.empty()) return nullptr;
-    return std::make_unique<server::Services>(
-        server::ServiceOptions{.stateFolder = options.profile + "/services", .clock = &host.clock, .seed = host.seed});
+    // They serve this player alone, who shares no leaderboard with anyone, and so believe what he asks for.
+    return std::make_unique<server::Services>(server::ServiceOptions{.stateFolder = options.profile + "/services",
+                                                                     .clock = &host.clock,
+                                                                     .seed = host.seed,
+                                                                     .grants = {.believeClients = true}});
 }
 
 }  // namespace

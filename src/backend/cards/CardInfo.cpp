@@ -1,5 +1,7 @@
 #include "backend/cards/CardInfo.h"
 
+#include <algorithm>
+
 #include "backend/session/PlayFabAuthManager.h"
 #include "platform/base/Strings.h"
 
@@ -11,6 +13,11 @@ const CatalogItem& CatalogItemOf(const ItemInstance& instance, bool isnft) {
     const CatalogItem* const item = FindItem(isnft ? session.NFTCatalogItems : session.CatalogItems, instance.ItemId);
     if (!item) throw std::invalid_argument(instance.ItemId + " is not in the catalogue");
     return *item;
+}
+
+int LevelEntryOf(const ItemInstance& card) {
+    const std::string* const level = FindValue(card.CustomData, "Level");
+    return level ? ParseInt(*level).value_or(1) : 1;
 }
 
 }  // namespace
@@ -39,6 +46,16 @@ CardPtr FindCard(const Cards& cards, std::string_view itemId) {
 bool IsSkinOf(const CardInfo& collectible, const CardInfo& footballer) {
     const std::string_view id = collectible.catalogItem.ItemId;
     return collectible.IsNft && EqualsIgnoringCase(id.substr(0, id.find('_')), footballer.catalogItem.ItemId);
+}
+
+int LevelInPlay(const ItemInstance& card) {
+    const Cards& looks = PlayFabAuthManager::Instance()->NFTInventoryCards();
+    const auto look = std::ranges::find_if(looks, [&](const CardPtr& candidate) {
+        return candidate->itemInstance && candidate->itemInstance->ItemInstanceId == card.ItemInstanceId;
+    });
+    if (look == looks.end()) return LevelEntryOf(card);
+    const CardPtr footballer = (*look)->basePlayer();
+    return footballer && footballer->itemInstance ? LevelEntryOf(*footballer->itemInstance) : 1;
 }
 
 }  // namespace vandoria

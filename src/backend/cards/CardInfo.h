@@ -36,4 +36,8 @@ CardPtr FindCard(const Cards& cards, std::string_view itemId);
 /// A collectible's id is its footballer's, in any case, then "_" and a variant.
 bool IsSkinOf(const CardInfo& collectible, const CardInfo& footballer);
 
+/// The level at which an owned card plays. A look plays at its footballer's, whose card is the one that grows and that
+/// the look's page shows; 1 when the footballer is not owned or a level cannot be read.
+int LevelInPlay(const ItemInstance& card);
+
 }  // namespace vandoria

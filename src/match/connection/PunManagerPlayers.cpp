@@ -10,11 +10,6 @@
 namespace vandoria {
 namespace {
 
-int LevelOf(const std::optional<ItemInstance>& card) {
-    const std::string* const level = card ? FindValue(card->CustomData, "Level") : nullptr;
-    return level ? ParseInt(*level).value_or(1) : 1;
-}
-
 TeamPtr TeamFromCatalogue(const std::string& itemID) {
     const std::vector<CatalogItem>& catalogue = PlayFabAuthManager::Instance()->CatalogItems;
     const CatalogItem* const item = FindItem(catalogue, itemID);
@@ -38,7 +33,8 @@ online::Properties PunManager::ComposeRosterForGame() const {
     const TeamRoster& cards = global.currentTeamRoster;
     PublishedRoster roster{Client->UserId(), *global.selectedTeam(), global.team.selectedTeam, cards.teamMembers()};
     for (size_t role = 0; role < std::min(roster.levels.size(), cards.itemInstances.size()); ++role) {
-        roster.levels[role] = LevelOf(cards.itemInstances[role]);
+        const std::optional<ItemInstance>& card = cards.itemInstances[role];
+        if (card) roster.levels[role] = LevelInPlay(*card);
     }
     online::Properties properties = roster.ToProperties();
     const Ref<SoraManagerV2> media = SoraManagerV2::IfExists();

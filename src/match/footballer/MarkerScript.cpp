@@ -1,11 +1,17 @@
 #include "match/footballer/MarkerScript.h"
 
+#include "analytics/ads/AdClient.h"
 #include "backend/session/PlayFabAuthManager.h"
+#include "match/ball/BallGFXManager.h"
 #include "match/connection/PunManager.h"
 #include "match/connection/RoomVocabulary.h"
 #include "match/runner/Conversions.h"
 #include "match/runner/MatchRunner.h"
+#include "platform/engine/cameras/Camera.h"
+#include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/ui/layout/Canvas.h"
 #include "shell/state/GlobalGameManager.h"
+#include "simulation/map/Arena.h"
 
 namespace vandoria {
 namespace {
@@ -15,6 +21,54 @@ constexpr float kSelectedScale = 1.5f;
 constexpr float kUnselectedScale = 1.25f;
 constexpr float kFullPassPitch = 45;
 constexpr float kShortestAim = 0.5f;
+/// Between two tags, and around the ball, in world units.
+constexpr float kTagGap = 0.08f;
+/// Of a head, below the badge, in world units.
+constexpr float kHeadTop = 0.45f;
+/// Of a tag that the ball is behind, and of one over an advertising board.
+constexpr float kSeeThrough = 0.3f;
+constexpr float kOverBoard = 0.6f;
+
+struct TagLayout {
+    int64_t frame = -1;
+};
+
+struct TagBox {
+    MarkerScript* marker;
+    Vec3 origin;
+    float left, right, top, bottom;
+    float pixelsPerUnit;
+    /// What the box holds below the tag itself: one's own pointer and the top of his head.
+    float below = 0;
+};
+
+bool Overlap(const TagBox& one, const TagBox& other, float lift, float gap) {
+    return one.left < other.right + gap && other.left < one.right + gap && one.top - lift < other.bottom + gap &&
+           other.top < one.bottom - lift + gap;
+}
+
+/// Where the advertising boards show on the screen, each as a box from the top left.
+std::vector<TagBox> BoardsOnScreen(const Camera& camera, Vec2 screen) {
+    std::vector<TagBox> boards;
+    for (const Ref<AdSurface>& surface : FindAllByType<AdSurface>()) {
+        const MeshRenderer* const board = surface->Object().Get<MeshRenderer>();
+        if (!board || !board->mesh) continue;
+        TagBox box{nullptr, Vec3(0), screen.x, 0, screen.y, 0, 0};
+        bool seen = false;
+        for (const Vertex& corner : board->mesh->vertices) {
+            const SceneObject& object = surface->Object();
+            const auto point = camera.WorldToScreen(object.Position() + object.Rotation() * corner.position, screen);
+            if (!point) continue;
+            seen = true;
+            box.left = std::min(box.left, point->x);
+            box.right = std::max(box.right, point->x);
+            box.top = std::min(box.top, point->y);
+            box.bottom = std::max(box.bottom, point->y);
+        }
+        if (seen) boards.push_back(box);
+    }
+    return boards;
+}
 
 std::optional<CatalogItem> MemberOf(const Members& members, size_t role) {
     return role < members.size() ? members[role] : std::nullopt;
@@ -62,10 +116,85 @@ void MarkerScript::Update() {
     FacePassTarget(*frame, *player);
 }
 
-void MarkerScript::Introduce(bool isLocal) {
+void MarkerScript::Introduce(bool own) {
+    isLocal = own;
     for (const auto& piece : {spriteArrow, sprite, arrowOutline}) piece->material.colour = isLocal ? local : remote;
+    // His own footballer's is the one yellow name, so that it is found at a glance among the others.
+    nameText->material.colour = isLocal ? local : kWhite;
     spriteArrow->SetEnabled(isLocal);
     nameText->SetText(LastNameOn(CardOf(static_cast<size_t>(ptype), isLocal)));
+}
+
+void MarkerScript::LateUpdate() {
+    // One pass for all of them, as each tag must know where the others are.
+    if (std::exchange(Static<TagLayout>().frame, Time::Frame()) != Time::Frame()) LayOutTags();
+}
+
+void MarkerScript::LayOutTags() {
+    const Camera* const camera = Camera::Main();
+    if (!camera) return;
+    const Vec2 screen = Static<CanvasScreen>().size;
+    const Quat view = camera->Object().Rotation();
+    const Vec3 right = view * kRight;
+    const Vec3 up = view * kUp;
+
+    std::vector<TagBox> boxes;
+    for (const Ref<MarkerScript>& marker : FindAllByType<MarkerScript>()) {
+        if (!marker->IsTagShown() || marker->tagHeight <= 0) continue;
+        // One's own tag holds his pointer and the top of his head too, so that no other name comes between the
+        // pointer and what it points at.
+        const float pointer = marker->isLocal ? marker->pointerHeight : 0;
+        const float below = marker->isLocal ? kHeadTop : 0;
+        const Vec3 head = marker->badge->Position();
+        const float half = std::max(marker->nameText->size.x, marker->barstamina->size.x) / 2;
+        const auto low = camera->WorldToScreen(head - right * half - up * below, screen);
+        const auto high = camera->WorldToScreen(head + right * half + up * (pointer + marker->tagHeight), screen);
+        if (!low || !high || low->y <= high->y) continue;
+        const float pixelsPerUnit = (low->y - high->y) / (below + pointer + marker->tagHeight);
+        boxes.push_back({marker.Get(), head + up * pointer, low->x, high->x, high->y, low->y, pixelsPerUnit,
+                         (below + pointer) * pixelsPerUnit});
+    }
+    // One's own stays where it is; the others give way, the ones nearer the camera first.
+    std::ranges::sort(boxes, [](const TagBox& one, const TagBox& other) {
+        return std::pair(!one.marker->isLocal, -one.bottom) < std::pair(!other.marker->isLocal, -other.bottom);
+    });
+
+    const BallGFXManager* const ball = FindByType<BallGFXManager>();
+    const std::optional<Vec2> ballOnScreen =
+        ball ? camera->WorldToScreen(ball->Object().Position(), screen) : std::nullopt;
+    const std::vector<TagBox> boards = boxes.empty() ? std::vector<TagBox>() : BoardsOnScreen(*camera, screen);
+    std::vector<TagBox> placedBoxes;
+    for (TagBox& box : boxes) {
+        const float gap = kTagGap * box.pixelsPerUnit;
+        float lift = 0;
+        for (size_t pass = 0; pass <= placedBoxes.size(); ++pass) {
+            const auto covered =
+                std::ranges::find_if(placedBoxes, [&](const TagBox& other) { return Overlap(box, other, lift, gap); });
+            if (covered == placedBoxes.end()) break;
+            lift = box.bottom - covered->top + gap;
+        }
+        box.top -= lift;
+        box.bottom -= lift;
+        placedBoxes.push_back(box);
+
+        MarkerScript& marker = *box.marker;
+        marker.tag->SetPosition(box.origin + up * (lift / box.pixelsPerUnit));
+        const float ballGap = (sim::arena::kBallRadius.ToFloat() + kTagGap) * box.pixelsPerUnit;
+        const bool coversBall = ballOnScreen && ballOnScreen->x > box.left - ballGap &&
+                                ballOnScreen->x < box.right + ballGap && ballOnScreen->y > box.top - ballGap &&
+                                ballOnScreen->y < box.bottom - box.below + ballGap;
+        const bool coversBoard =
+            std::ranges::any_of(boards, [&](const TagBox& board) { return Overlap(box, board, 0, 0); });
+        // His own is never dimmed for an advertisement.
+        const float opacity = coversBall ? kSeeThrough : coversBoard && !marker.isLocal ? kOverBoard : 1;
+        marker.placed = {{box.left, box.bottom}, {box.right, box.top}, opacity};
+        if (marker.tagPieces.empty()) {
+            for (const Ref<SpriteRenderer>& piece : marker.tag->GetAllInChildren<SpriteRenderer>()) {
+                marker.tagPieces.emplace_back(piece, piece->material.colour.a);
+            }
+        }
+        for (const auto& [piece, own] : marker.tagPieces) piece->material.colour.a = own * opacity;
+    }
 }
 
 void MarkerScript::ShowSelection(const sim::Footballer& player) {

@@ -61,14 +61,17 @@ void InGameUI::Update() {
     HideControlsDuringSuperShot();
     const sim::Frame* const frame = MatchRunner::VerifiedFrame();
     if (!frame || !init) return;
+    ShowScore(*frame);
+    if (endReported && frame->CurrentMatchState >= sim::MatchState::EndMatch) BeginExit();
+}
 
-    const sim::Side& local = frame->SideOf(localteam);
-    const sim::Side& remote = frame->SideOf(remoteteam);
+void InGameUI::ShowScore(const sim::Frame& frame) {
+    const sim::Side& local = frame.SideOf(localteam);
+    const sim::Side& remote = frame.SideOf(remoteteam);
     localGoals = local.Score;
     remoteGoals = remote.Score;
     ShowActions(local.hasBall);
-    scoreboard->Show(*frame, local, remote);
-    if (endReported && frame->CurrentMatchState >= sim::MatchState::EndMatch) BeginExit();
+    scoreboard->Show(frame, local, remote);
 }
 
 void InGameUI::ShowActions(bool hasBall) {
@@ -96,6 +99,8 @@ void InGameUI::OnTeamEnter(const sim::EventOnTeamEnter&) {
     remoteteam = sim::PlayerRef::FromIndex(1 - localteam.Index());
     NameSides(match.Verified());
     if (!std::exchange(init, true)) TakeSide();
+    // The clock is there from the first picture, also when this frame's update has already gone by.
+    ShowScore(match.Verified());
 }
 
 void InGameUI::NameSides(const sim::Frame& frame) {

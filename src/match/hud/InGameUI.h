@@ -75,6 +75,7 @@ private:
 
     void NameSides(const sim::Frame& frame);
     void TakeSide();
+    void ShowScore(const sim::Frame& frame);
     void ShowActions(bool hasBall);
     void HideControlsDuringSuperShot();
     void ShowBotAvatar(const BotData& bot) const;

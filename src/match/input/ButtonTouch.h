@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/ui/controls/Selectable.h"
 
 namespace vandoria {
@@ -7,11 +9,15 @@ namespace vandoria {
 /// An on-screen button of the match, which is down for as long as it is touched.
 class ButtonTouch : public Selectable {
 public:
-    void OnPressed() { pressed = unseenPress = true; }
+    void OnPressed() {
+        pressed = true;
+        ++presses;
+    }
     void OnReleased() { pressed = false; }
 
-    /// Whether it is down for this tick. A touch that came and went between two ticks is down for one.
-    bool Poll() { return std::exchange(unseenPress, false) || pressed; }
+    bool IsPressed() const { return pressed; }
+    /// How often it has been touched so far, counting touches that came and went between two ticks.
+    std::uint64_t Presses() const { return presses; }
 
     void OnPointerDown(const PointerEvent& event) override {
         Selectable::OnPointerDown(event);
@@ -30,7 +36,7 @@ private:
     }
 
     bool pressed = false;
-    bool unseenPress = false;
+    std::uint64_t presses = 0;
 };
 
 }  // namespace vandoria

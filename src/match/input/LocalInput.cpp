@@ -12,11 +12,13 @@ namespace {
 
 using sim::Fixed;
 
-bool IsDown(const Ref<ButtonTouch>& button, std::string_view keyboardButton) {
-    return (button && button->Poll()) || Service<Keyboard>().IsButtonHeld(keyboardButton);
-}
-
 }  // namespace
+
+bool LocalInput::Sample(PressLatch& latch, const Ref<ButtonTouch>& button, std::string_view keyboardButton) {
+    const Keyboard& keys = Service<Keyboard>();
+    const std::uint64_t presses = keys.ButtonPresses(keyboardButton) + (button ? button->Presses() : 0);
+    return latch.Sample(presses, keys.IsButtonHeld(keyboardButton) || (button && button->IsPressed()));
+}
 
 Fixed LocalInput::CameraAngle() {
     const Camera* const camera = Camera::Main();
@@ -32,9 +34,9 @@ sim::Input LocalInput::PollInput() {
 
     sim::Input input{.CameraAngle = CameraAngle(),
                      .MovementState = stick.Length(),
-                     .Pass = IsDown(passBTN, "Fire2"),
-                     .Shoot = IsDown(shotBTN, "Fire1"),
-                     .Start = startBTN && (IsDown(startBTN, "Submit") || Service<UiSystem>().IsPointerDown())};
+                     .Pass = Sample(pass, passBTN, "Fire2"),
+                     .Shoot = Sample(shoot, shotBTN, "Fire1"),
+                     .Start = startBTN && (Sample(start, startBTN, "Submit") || Service<UiSystem>().IsPointerDown())};
     input.SetDirection(stick);
     return input;
 }

@@ -1,5 +1,7 @@
 #include "match/runner/MatchRunner.h"
 
+#include <algorithm>
+
 #include "match/input/LocalInput.h"
 #include "match/runner/CustomCallbacks.h"
 #include "match/runner/EntityViews.h"
@@ -21,6 +23,7 @@ const sim::Frame* MatchRunner::VerifiedFrame() {
 
 void MatchRunner::StartLocal(const sim::RuntimeConfig& config) {
     MatchRunner& match = Create();
+    match.isLocal = true;
     match.Begin(std::make_unique<lockstep::LocalRunner<sim::Soccer>>(config, match.Callbacks()));
 }
 
@@ -65,7 +68,10 @@ void MatchRunner::Begin(std::unique_ptr<lockstep::Runner<sim::Soccer>> made) {
 
 void MatchRunner::Update() {
     if (!runner) return;
-    runner->Advance(Time::Delta());
+    // A local match has its first tick in its first update, however short: it is the tick that dresses the
+    // footballers and names the sides, and no picture of the pitch is to be drawn without them.
+    const bool dressed = !isLocal || runner->Verified().tick > 0;
+    runner->Advance(dressed ? Time::Delta() : std::max<double>(Time::Delta(), 1.0 / sim::kTicksPerSecond));
     if (views) views->Follow(*runner);
 }
 

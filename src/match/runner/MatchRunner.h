@@ -48,6 +48,7 @@ private:
     std::unique_ptr<lockstep::Runner<sim::Soccer>> runner;
     Ref<LocalInput> input;
     Ref<EntityViews> views;
+    bool isLocal = false;
 };
 
 }  // namespace vandoria

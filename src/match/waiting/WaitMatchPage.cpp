@@ -51,6 +51,7 @@ void WaitMatchPage::Show() {
     ShowTeam(local, GlobalGameManager::Instance()->selectedTeam());
     ClearOpponent();
     waitingMessage->SetText(Term("Waiting for opponent..."));
+    if (status) status->SetActive(true);
     PlayEntrance();
 }
 
@@ -69,6 +70,7 @@ void WaitMatchPage::ChosenBot(const BotData& bot) {
     ShowOpponent(bot.BotName);
     ShowTeam(remote, bot.BotTeamInfo);
     remote.camera->OnImageRetrieved(true, bot.BotAvatarTexture);
+    if (status) status->SetActive(false);
 }
 
 void WaitMatchPage::OnPlayerUpdate(const std::string& playfabid, const std::string& player, const std::string& teamId,
@@ -85,6 +87,7 @@ void WaitMatchPage::OnLobbyUpdate(const std::string& text) {
     const online::RelayClient& client = *PunManager::Instance()->Client;
     if (client.PlayersInRooms() > 1 && client.OtherPlayer()) ShowOpponent(client.OtherPlayer()->nickname);
     waitingMessage->SetText(text);
+    if (status) status->SetActive(true);
 }
 
 void WaitMatchPage::ShowOpponent(const std::string& nickname) {

@@ -39,6 +39,9 @@ public:
     Ref<Rect> flashEffect;
     Ref<SceneObject> VSContainerObj;
     Ref<Text> waitingMessage;
+    /// What holds the room's status text. A bot is played at once, with no count-down to tell of, so it goes once
+    /// the bot is on the page, rather than wait on beside him.
+    Ref<SceneObject> status;
     Ref<SceneObject> backGameObj;
     float backGameObjApparitionDelay = 10;
 

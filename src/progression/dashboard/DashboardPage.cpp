@@ -38,6 +38,10 @@ std::optional<CatalogItem> ItemOf(const std::optional<ItemInstance>& instance) {
     return card ? std::optional(card->catalogItem) : std::nullopt;
 }
 
+std::string TeamIdOf(const TeamPtr& team) {
+    return team ? team->Team.ItemId : "";
+}
+
 }  // namespace
 
 void DashboardPage::OnEnable() {
@@ -63,6 +67,9 @@ void DashboardPage::Show() {
     Log("[Dashboard]Prestige");
     GetPrestige();
     Log("[Dashboard]Team");
+    GlobalGameManager& game = *GlobalGameManager::Instance();
+    shownTeam = TeamIdOf(game.selectedTeam());
+    shownRoster = game.currentTeamRoster.itemInstances;
     UpdateTeam();
 }
 
@@ -115,7 +122,13 @@ void DashboardPage::OnRetrieved(TexturePtr texture) {
 }
 
 void DashboardPage::SwitchTeam(int verse) {
-    GlobalGameManager::Instance()->ChangeTeam(verse, {this, &DashboardPage::UpdateTeam}, true, false);
+    GlobalGameManager& game = *GlobalGameManager::Instance();
+    game.ChangeTeam(verse, {}, true, false);
+    // The roster follows the team. The team that the page came with keeps the line-up that the player chose for it,
+    // which is the only one when he owns one team.
+    const bool back = TeamIdOf(game.selectedTeam()) == shownTeam && shownRoster.size() == TeamRoster::kSize;
+    if (!back) return UpdateTeam();
+    game.SelectLastValidTeam(game.team.selectedTeam, shownRoster, {this, &DashboardPage::UpdateTeam});
 }
 
 void DashboardPage::UpdateTeam() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "backend/cards/TeamInfo.h"
+#include "backend/cards/TeamRoster.h"
 #include "platform/engine/Maths.h"
 #include "shell/hints/FTUEEvent.h"
 #include "shell/pages/Page.h"
@@ -95,6 +96,9 @@ private:
     Task WaitTillFlag();
 
     TaskHandle flagCO;
+    /// The team and its line-up as the page was shown.
+    std::string shownTeam;
+    TeamRoster::Instances shownRoster;
 };
 
 }  // namespace vandoria

@@ -137,6 +137,10 @@ Task LootBoxPage::RevealExperience(LootBoxContainedInfo::Experience gain) {
     cardEn->SetupEnergyCard(gain.card, gain.energyAtStart, gain.energyToAdd, EnergyToAdd);
     PlaySound(powerUpSND);
     co_await AwaitTapAfterChime();
+    // A tap that comes before the count has ended shows where it ends, which is what the recap shows.
+    if (!cardEn->IsCounting()) co_return;
+    cardEn->FinishCount();
+    co_await Tap();
 }
 
 void LootBoxPage::CountDownItem() {

@@ -15,8 +15,10 @@ int StoreGridItem::ReturnBundleItemCount(const std::vector<std::string>& items) 
     return items.empty() ? 0 : static_cast<int>(std::ranges::count(items, items.front()));
 }
 
-void StoreGridItem::Setup(const CatalogItem& onSale, Colour color, StorePage& page, const std::string& storeId) {
+void StoreGridItem::Setup(const CatalogItem& onSale, Colour color, StorePage& page, const std::string& storeId,
+                          const online::Amounts& former) {
     item = onSale;
+    formerPrices = former;
     storePage = &page;
     specialOfferStoreId = storeId;
     backgroundColor->colour = color;
@@ -43,6 +45,11 @@ void StoreGridItem::SetupPrice() {
     priceCoinsGraphic->SetActive(currency == kCoins);
     priceGemsGraphic->SetActive(currency == kGems);
     priceText->SetText(currency.empty() ? "???" : std::to_string(item.prices.at(currency)));
+    if (!formerPriceText) return;
+    const auto former = formerPrices.find(currency);
+    const bool reduced = !currency.empty() && former != formerPrices.end() && former->second > item.prices.at(currency);
+    formerPriceText->Object().SetActive(reduced);
+    formerPriceText->SetText(reduced ? std::to_string(former->second) : "");
 }
 
 void StoreGridItem::SetupDescription() {

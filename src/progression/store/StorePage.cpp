@@ -75,9 +75,9 @@ void StorePage::SpawnSpecialOffer(const std::string& storeId, const std::string&
     for (const online::StoreItem& offer : storeItems) {
         std::optional<CatalogItem> item = CopyOf(InCatalog(offer.ItemId));
         if (!item) continue;
-        item->prices = offer.prices;
+        const online::Amounts former = std::exchange(item->prices, offer.prices);
         const Template<StoreGridItem>& tile = BySize(*item, tileTemplate, HalfSpecial, FullSpecial);
-        tile.Instantiate(group.parent.Get()).Setup(*item, group.color, *this, storeId);
+        tile.Instantiate(group.parent.Get()).Setup(*item, group.color, *this, storeId, former);
         emptyState->SetActive(false);
     }
 }
@@ -86,7 +86,7 @@ void StorePage::StartPurchasing(Callback<> onAccept, const StoreGridItem& item) 
     // The end of the last purchase's notice must not close this question.
     EndNotice();
     AcceptPurchase = std::move(onAccept);
-    itemtopurchase->Setup(item.item, item.backgroundColor->colour, *this);
+    itemtopurchase->Setup(item.item, item.backgroundColor->colour, *this, {}, item.formerPrices);
     const Confirmation& confirmation =
         BySize(item.item, confirmationPopup, confirmationPopupSpecialHalf, confirmationPopupSpecialFull);
     itemtopurchase->Object().SetParent(confirmation.slot.Get());

@@ -60,18 +60,22 @@ void SoccerInfoPage::TakeInformations(const CardPtr& card) {
     }
     const int level = ShownLevel();
     ShowStats(level);
-    if (!card->IsNft) {
-        CardXPValues = {CardRules::CopiesOf(*card).value_or(0),
-                        CardRules::CopiesNeeded(level).value_or(CardRules::kDefaultCopiesNeeded)};
-        ShowLevel(level, CardXPValues);
-    }
+    const CardPtr grown = Grown();
+    CardXPValues = {grown ? CardRules::CopiesOf(*grown).value_or(0) : 0,
+                    CardRules::CopiesNeeded(level).value_or(CardRules::kDefaultCopiesNeeded)};
+    ShowLevel(level, CardXPValues);
     ShowCost(level);
 }
 
+CardPtr SoccerInfoPage::Grown() const {
+    return SoccerCardToShow && SoccerCardToShow->IsNft ? SoccerCardToShow->basePlayer() : SoccerCardToShow;
+}
+
 int SoccerInfoPage::ShownLevel() const {
-    if (SoccerCardToShow->IsNft) return 1;
-    const std::optional<int> level = CardRules::ReadLevel(*SoccerCardToShow);
-    if (!level) LogUnreadableLevel(*SoccerCardToShow, "ShownLevel");
+    const CardPtr grown = Grown();
+    if (!grown) return 1;
+    const std::optional<int> level = CardRules::ReadLevel(*grown);
+    if (!level) LogUnreadableLevel(*grown, "ShownLevel");
     return level.value_or(1);
 }
 
@@ -94,7 +98,8 @@ void SoccerInfoPage::ShowLevel(int level, std::pair<int, int> values) {
 }
 
 void SoccerInfoPage::ShowCost(int level) {
-    const std::optional<int> rarity = CardRules::RarityOf(SoccerCardToShow->catalogItem);
+    const CardPtr grown = Grown();
+    const std::optional<int> rarity = grown ? CardRules::RarityOf(grown->catalogItem) : std::nullopt;
     if (rarity) Log::Info("rarity {}", *rarity);
     CardCostValue = CardRules::UpgradeCost(rarity, level);
     for (const Layout& layout : {first, secondary}) {

@@ -24,7 +24,7 @@ public:
     void Show() override;
     void Hide() override;
 
-    /// Makes it the card that is shown, upgraded and selected.
+    /// Makes it the card that is shown and selected; a look is upgraded through its footballer's card.
     void TakeInformations(const CardPtr& card);
     void SelectSkin(const CardPtr& card) { TakeInformations(card); }
     void SelectSoccer();
@@ -73,6 +73,10 @@ private:
     SoccerInfoPageState DeterminePageState() const;
     void ApplyPageState(SoccerInfoPageState state);
     bool IsOwned() const { return SoccerCardToShow && SoccerCardToShow->itemInstance; }
+    /// A collectible is only a look: its footballer's own card has the level and the copies, and is the one that is
+    /// upgraded. Null for a look of a footballer whom the player does not own.
+    CardPtr Grown() const;
+    bool IsGrownOwned() const { return Grown() && Grown()->itemInstance; }
     bool AwaitsFirstUpgrade() const;
 
     void OnLeveledUp(const CardInfo& before, int level);

@@ -20,14 +20,14 @@ void Tell(const std::string& message) {
 }  // namespace
 
 void SoccerInfoPage::TryOpenSecondaryLayout() {
-    if (!IsOwned()) return;
+    if (!IsGrownOwned()) return;
     if (!CardCostValue) return Tell(Term("This card cannot be upgraded any further."));
     if (!CardRules::HasEnoughCopies(currentState)) {
         return Tell(Translate("You need more experience to upgrade this soccer"));
     }
     SecondaryPageLayoutContainer->SetActive(true);
     Dress(secondary.SoccerGFX, Informations);
-    const std::string next = std::to_string(CardRules::LevelOf(*SoccerCardToShow) + 1);
+    const std::string next = std::to_string(CardRules::LevelOf(*Grown()) + 1);
     ShowText(secondaryTitleText, ReplaceAll(Term("UPGRADARE AL LIVELLO {0} ?"), "{0}", next));
     OfferFirstUpgradeHint(firstUpgradeScreen2FTUE);
 }
@@ -48,9 +48,10 @@ void SoccerInfoPage::LevelUpCard() {
         return Conclude(Translate("You need more coins to upgrade this soccer"));
     }
     if (!SoccerCardToShow) return Conclude(Translate("Something went worng!"));
-    if (!IsOwned() || !CardCostValue) return;
+    if (!IsGrownOwned() || !CardCostValue) return;
 
-    const auto raised = [this, card = SoccerCardToShow](int level) {
+    const CardPtr grown = Grown();
+    const auto raised = [this, card = grown](int level) {
         const Callback<> show(this, [=, this] { OnLeveledUp(*card, level); });
         // The upgrade is paid for, and its own reply has brought the inventory along.
         const Callback<> makeDo(this, [show] {
@@ -64,7 +65,7 @@ void SoccerInfoPage::LevelUpCard() {
         Conclude(message);
     };
     upgrading = true;
-    PlayFabAuthManager::Instance()->LevelUpCard(*SoccerCardToShow->itemInstance, {this, raised}, {this, refused});
+    PlayFabAuthManager::Instance()->LevelUpCard(*grown->itemInstance, {this, raised}, {this, refused});
 }
 
 void SoccerInfoPage::OnLeveledUp(const CardInfo& before, int level) {
@@ -74,7 +75,8 @@ void SoccerInfoPage::OnLeveledUp(const CardInfo& before, int level) {
     const CatalogItem& item = before.catalogItem;
     const CardPtr card = FindCard(PlayFabAuthManager::Instance()->InventoryCards(), item.ItemId);
     // The player may have moved on to another card meanwhile.
-    const bool onShow = IsLive() && SoccerCardToShow->catalogItem.ItemId == item.ItemId;
+    const CardPtr grown = Grown();
+    const bool onShow = IsLive() && grown && grown->catalogItem.ItemId == item.ItemId;
     if (onShow) ShowLevel(level, {level, CardRules::kDefaultCopiesNeeded});
     if (!card) return;
     if (onShow) {

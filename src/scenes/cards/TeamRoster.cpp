@@ -16,6 +16,7 @@ using Builder = PageBuilder<TeamRosterPage>;
 constexpr float kGap = 24;
 constexpr float kSideWidth = 352;
 constexpr float kShelfHeight = 376;
+constexpr float kSlotWidth = 344;
 
 void AddTeamChoice(const Builder& page, const Node& row) {
     const Piece<Shape> panel =
@@ -32,7 +33,7 @@ Piece<TeamRosterUIElement> AddSlot(const Node& row, int role) {
     ShapeStyle ground = Panel(kPanel);
     ground.fill = Darker(kRoleColours[role], 0.1f);
     ground.stripes = 40;
-    const auto slot = row.Plate(ground).Width(344).With<TeamRosterUIElement>();
+    const auto slot = row.Plate(ground).Width(kSlotWidth).GrowX().With<TeamRosterUIElement>();
     const Box stand =
         slot.Tappable("Player").Fill({0, 0, 0, 176}).OnClick(slot, &TeamRosterUIElement::ShowTeamElementInfo).Child();
     const Footballer& figure = BuildMenuFigure(stand.Child("Figure").Fill({-8, 0, -8, 64}).Object(), {.span = 2.15f});
@@ -110,12 +111,14 @@ void BuildTeamRosterPage(const Node& pages) {
     };
     page.Header(Term("My team"), {&*page, [&roster = *page, leave] { leave(roster); }});
 
+    // On a wider screen the slots and the collection take the room, so that the page spans it.
     const Box content = page.Content();
     const Box lineUp = content.Row({.gap = kGap, .align = Align::Stretch}).Fill({0, 0, 0, kShelfHeight + kGap});
     AddTeamChoice(page, lineUp);
     for (int role = 0; role < CardRules::kRoles; ++role) page->teamRosterSoccers[role] = AddSlot(lineUp, role);
 
-    const Box lower = content.Row({.gap = kGap, .align = Align::Stretch}).Size(1824, kShelfHeight).At(Anchor::kBottom);
+    const Box lower = content.Row({.gap = kGap, .align = Align::Stretch})
+                          .Fill({0, -kShelfHeight, 0, 0}, Anchor::kBottomLeft, Anchor::kBottomRight);
     AddCategories(page, lower);
     AddCollection(page, lower);
     lower.Column({.justify = Align::End}).PrimaryButton("Save", Term("Save")).OnClick(page, leave);

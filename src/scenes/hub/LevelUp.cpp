@@ -5,6 +5,7 @@
 #include "match/appearance/Customizer.h"
 #include "platform/engine/animation/Animator.h"
 #include "progression/heropath/LevelUpPage.h"
+#include "scenes/cards/CardViews.h"
 #include "scenes/figure/MenuFigure.h"
 #include "scenes/hub/Hub.h"
 #include "scenes/kit/Kit.h"
@@ -16,20 +17,25 @@ using namespace Theme;
 
 namespace {
 
-/// Lets the footballer of the reward celebrate, and counts his cards up.
+constexpr float kRewardCardScale = 0.8f;
+
+/// Lets the footballer of the reward celebrate, shows his card, and counts his cards up.
 class RewardShow : public Component {
 public:
     Ref<Footballer> figure;
+    Ref<FigureCard> card;
     Ref<Text> count;
 
 private:
     void OnFirstFrame() override {
         const auto show = [this](float t) { count->SetText(fmt::format("+{:.0f}", t * LevelUpPage::kRewardCopies)); };
         Tween(*this, 0.8f, show).SetDelay(0.3f);
-        const CatalogItem* const card =
-            FindItem(PlayFabAuthManager::Instance()->CatalogItems, LevelUpPage::kRewardCard);
-        if (!card) return;
-        figure->customizer->customization = SoccerInformations::Parse(card->CustomData).gfx;
+        const PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+        const CatalogItem* const item = FindItem(session.CatalogItems, LevelUpPage::kRewardCard);
+        if (!item) return;
+        const CardPtr owned = FindCard(session.InventoryCards(), item->ItemId);
+        card->SetupCard(owned ? owned : std::make_shared<CardInfo>(*item, false));
+        figure->customizer->customization = SoccerInformations::Parse(item->CustomData).gfx;
         figure->customizer->Init(false);
         figure->animator->SetTrigger("victory");
     }
@@ -54,7 +60,7 @@ void AddReward(const Node& page) {
     panel.AsColumn({.padding = 40, .gap = 16}).And<Entrance>(Entrance::Kind::Pop, 0.25f);
     panel.Headline(Term("Your reward"), 44, kSoftText);
     const Box cards = panel.Row({.gap = 32});
-    cards.Picture(Art("cards/pack-legendary")).Size(224, 224).And<Bob>(8);
+    show->card = MakeFigureCard(cards.Child("Card"), kRewardCardScale).And<Bob>(8);
     show->count = cards.Headline("+0", 136, kAction).Width(256);
     panel.Headline(LevelUpPage::kRewardCard, 56);
     panel.Sentence(Term("LevelUpReward"), 34).GrowX();

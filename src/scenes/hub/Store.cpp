@@ -60,6 +60,9 @@ Piece<StoreGridItem> MakeTile(const Node& node) {
 template <class T>
 void AddPrice(const Piece<StoreGridItem>& tile, const Piece<T>& row) {
     row.Fill({24, -24 - kButtonHeight, 24, 24}, Anchor::kBottomLeft, Anchor::kBottomRight);
+    const Piece<Text> former = row.Headline("", 40, WithAlpha(kWhite, 0.8f));
+    former.Plate({.radius = 4, .fill = kAlarm}).Fill({-6, -4, -6, -4}, {0, 0.5f}, {1, 0.5f}).Tilted(-10);
+    tile->formerPriceText = former;
     tile->priceCoinsGraphic = row.Picture(Art("currency/coin")).Size(64, 64).Object();
     tile->priceGemsGraphic = row.Picture(Art("currency/gem")).Size(64, 64).Object();
     tile->priceText = row.Headline("", 52);

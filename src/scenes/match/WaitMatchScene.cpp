@@ -49,6 +49,7 @@ void BuildWaitMatchPage(const Node& pages) {
     ribbon.skew = 0.25f;
     const Piece<Shape> status = page.Plate(ribbon).Size(1000, 120).At(Anchor::kBottom, {0, 64});
     page->waitingMessage = status.Headline("", 56).Literal().Fill({48, 0});
+    page->status = status.Object();
     AddCallButtons(page, kHorizontal).At(Anchor::kBottomLeft, {kMargin, kMargin});
     page->backGameObj = page.Header("", Callback<>(&*page, &WaitMatchPage::ShowPreviousPage)).Object();
 }

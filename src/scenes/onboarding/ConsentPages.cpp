@@ -13,7 +13,7 @@ namespace {
 
 using namespace Theme;
 
-void BuildAgeCheckPage(const Node& pages) {
+Ref<AgeCheckPage> BuildAgeCheckPage(const Node& pages) {
     const PageBuilder<AgeCheckPage> page(pages, "AgeCheckPage");
     page.Backdrop(Scenery::Day);
     page.Header(Term("How old are you?"));
@@ -25,6 +25,7 @@ void BuildAgeCheckPage(const Node& pages) {
     actions.SecondaryButton("Privacy", Term("Terms and privacy"), kRaised)
         .OnClick(page, &Page::ShowPage, "PrivacyPage");
     actions.PrimaryButton("Continue", Term("Kick off")).OnClick(page, &AgeCheckPage::SubmitAge);
+    return &*page;
 }
 
 /// A newcomer has nowhere to go back to.
@@ -56,7 +57,8 @@ void BuildBirthdayPage(const Node& pages) {
     page->dayDD->onValueChanged.Add(&*page, &BirthdayPage::OnDayChanged);
     page->monthDD->onValueChanged.Add(&*page, &BirthdayPage::OnMonthChanged);
     page->yearDD->onValueChanged.Add(&*page, &BirthdayPage::OnYearChanged);
-    form.Sentence(Term("Other players never see it."), 32, kSoftText).Height(96);
+    page->errordate = AddErrorLine(form);
+    form.Sentence(Term("Other players never see it."), 32, kSoftText).Height(56);
     page.Actions().PrimaryButton("Continue", Term("Continue")).OnClick(page, &BirthdayPage::OnSubmit);
 }
 
@@ -86,8 +88,9 @@ void AddParagraphs(const Node& panel, std::initializer_list<const char*> terms) 
     for (const char* term : terms) panel.Sentence(Term(term), 34).Aligned(Align::Start).GrowX();
 }
 
-void BuildPrivacyPage(const Node& pages) {
+void BuildPrivacyPage(const Node& pages, const Ref<AgeCheckPage>& agePage) {
     const PageBuilder<PrivacyPage> page(pages, "PrivacyPage");
+    page->agePage = agePage;
     page.Backdrop(Scenery::Day);
     page.Header(Term("Terms and privacy"), "AgeCheckPage");
     const Piece<Shape> form = AddInterview(page, "stern", Term("House rules. They're short, so read them."));
@@ -126,10 +129,10 @@ SceneObject& AddContactMailForm(const Node& page) {
 }
 
 void BuildConsentPages(const Node& pages) {
-    BuildAgeCheckPage(pages);
+    const Ref<AgeCheckPage> agePage = BuildAgeCheckPage(pages);
     BuildBirthdayPage(pages);
     BuildTeamConsentPage(pages);
-    BuildPrivacyPage(pages);
+    BuildPrivacyPage(pages, agePage);
     BuildDataHandlersPage(pages);
 }
 

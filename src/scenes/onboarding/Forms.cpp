@@ -38,8 +38,12 @@ Piece<Shape> AddInterview(const Node& page, const std::string& mood, std::string
 FormField AddField(const Node& parent, std::string name, std::string label, std::string placeholder) {
     const Box column = AddLabelled(parent, std::move(label), 1);
     const Piece<TextEntry> entry = column.Entry(std::move(name), std::move(placeholder)).GrowX();
-    const Box line = column.Child("Error").Height(40).GrowX();
-    return {entry, entry->targetGraphic, line.Sentence("", 28, kErrorText).Literal().Aligned(Align::Start)};
+    return {entry, entry->targetGraphic, AddErrorLine(column)};
+}
+
+Piece<Text> AddErrorLine(const Node& parent) {
+    const Box line = parent.Child("Error").Height(40).GrowX();
+    return line.Sentence("", 28, kErrorText).Literal().Aligned(Align::Start);
 }
 
 FormField AddEmailField(const Node& parent, std::string name) {

@@ -31,6 +31,8 @@ struct FormField {
 };
 
 FormField AddField(const Node& parent, std::string name, std::string label, std::string placeholder = {});
+/// An empty line for what is wrong with an answer.
+Piece<Text> AddErrorLine(const Node& parent);
 FormField AddEmailField(const Node& parent, std::string name = "Email");
 FormField AddPasswordField(const Node& parent, std::string name = "Password");
 Piece<Dropdown> AddChoice(const Node& parent, std::string name, std::string label, float share = 1);

@@ -7,6 +7,7 @@
 #include "server/Features.h"
 #include "server/accounts/Logins.h"
 #include "server/accounts/Profiles.h"
+#include "server/accounts/Sessions.h"
 #include "server/accounts/UserData.h"
 #include "server/api/Api.h"
 
@@ -42,11 +43,39 @@ constexpr char kResetForm[] = R"(<form method="post">
 <input type="password" name="password" autocomplete="new-password" aria-label="New password" required>
 <button>Save</button></form>)";
 
+/// A hash takes 64 MB and about a tenth of a second, so only a few are made at once, outside the transaction; a request
+/// that finds no turn is refused as the server being busy, and its worker goes on to others.
+template <class Work>
+auto WithPasswordTurn(Call& call, Work work) {
+    return call.transaction.Aside([&] {
+        const FrontLimits& limits = call.world.options.front;
+        Turnstile& turnstile = call.world.throttles.passwords;
+        if (!turnstile.Enter(limits.passwordChecks, limits.passwordWaiting)) throw Busy();
+        const struct Leaving {
+            Turnstile& turnstile;
+            ~Leaving() { turnstile.Leave(); }
+        } leaving{turnstile};
+        return work();
+    });
+}
+
+/// Checked against when the e-mail is unknown, so that refusing it takes as long as refusing a wrong password.
+const std::string& StandInHash(const Vault& vault) {
+    static const std::string hash = vault.HashPassword(vault.NewSecret());
+    return hash;
+}
+
+Refusal TooManyTries(std::chrono::milliseconds wait) {
+    return {Status::TooManyRequests, "TooManyAttempts",
+            fmt::format("Too many wrong passwords. Please try again in {} seconds.",
+                        std::chrono::ceil<std::chrono::seconds>(wait).count())};
+}
+
 std::string HashNewPassword(Call& call, const std::string& password) {
     if (Utf16Length(password) < kShortestPassword) {
         throw Refusal(Status::BadRequest, "InvalidPassword", "Password should be at least 8 characters");
     }
-    return call.transaction.Aside([&] { return call.vault.HashPassword(password); });
+    return WithPasswordTurn(call, [&] { return call.vault.HashPassword(password); });
 }
 
 struct NewLogin {
@@ -67,12 +96,24 @@ void StoreLogin(Call& call, Realm realm, const std::string& player, const NewLog
     }
 }
 
+/// After a few wrong passwords from one address, or for one e-mail, the next try waits, and no hash is checked for it.
 std::string Authenticate(Call& call, Realm realm, const std::string& email, const std::string& password) {
+    const std::string address = ToLower(Trim(email));
+    const std::string keys[] = {"from " + call.peer, fmt::format("for {} {}", static_cast<int>(realm), address)};
+    BackOff& backOff = call.world.throttles.failedPasswords;
+    for (const std::string& key : keys) {
+        if (const auto wait = backOff.Wait(key, call.now); wait.count() > 0) throw TooManyTries(wait);
+    }
+
     const auto login = call.db.Row<std::string, std::string>(
-        "SELECT player, hash FROM passwords WHERE email = ? AND realm = ?", ToLower(Trim(email)), realm);
-    if (!login || !call.transaction.Aside([&] { return call.vault.IsPassword(std::get<1>(*login), password); })) {
+        "SELECT player, hash FROM passwords WHERE email = ? AND realm = ?", address, realm);
+    const bool right = WithPasswordTurn(
+        call, [&] { return call.vault.IsPassword(login ? std::get<1>(*login) : StandInHash(call.vault), password); });
+    if (!login || !right) {
+        for (const std::string& key : keys) backOff.Fail(key, call.now);
         throw Refusal(Status::Unauthorized, "InvalidEmailOrPassword", "Cloud not authenticate");
     }
+    backOff.Forget(keys[1]);
     return std::get<0>(*login);
 }
 
@@ -82,6 +123,7 @@ LoginResult LogInByEmail(Call& call, const EmailLoginRequest& request) {
 
 LoginResult Register(Call& call, const RegisterRequest& request) {
     const NewLogin login = PrepareLogin(call, request);
+    CountNewAccount(call);
     const std::string player = CreatePlayer(call);
     StoreLogin(call, Realm::Backend, player, login);
     return LogIn(call, player, true);
@@ -99,7 +141,7 @@ void RegisterWithMaker(Call& call, const SignInArgument& argument) {
 void SignInWithMaker(Call& call, const SignInArgument& argument, LoginWithSupabaseCloudReponse& reply) {
     const std::string owner = Authenticate(call, Realm::Maker, argument.email, argument.password);
     reply.data.replaceUser = owner != call.player;
-    if (reply.data.replaceUser) reply.data.newCustomId = EnsureCustomId(call, owner);
+    if (reply.data.replaceUser) reply.data.newCustomId = HandOutCustomId(call, owner);
 }
 
 /// Succeeds for an unknown address too. The link never uses the caller's idea of our address, which he could forge.
@@ -109,9 +151,13 @@ void SendResetLink(Call& call, const EmailArgument& argument) {
         call.db.Value<std::string>("SELECT player FROM passwords WHERE email = ? AND realm = ?", email, Realm::Maker);
     if (!owner) return;
 
+    // Whoever asks again cannot spoil the link in the owner's mail: it lives out its hour, and the mail stays as it is.
+    call.db.Run("DELETE FROM password_resets WHERE email = ? AND expires <= ?", email, call.now);
     const std::string token = call.vault.NewSecret();
-    call.db.Run("REPLACE INTO password_resets (email, digest, expires) VALUES (?, ?, ?)", email,
-                call.vault.Digest(token), call.now + kResetLinkLife);
+    if (!call.db.Run("INSERT OR IGNORE INTO password_resets (email, digest, expires) VALUES (?, ?, ?)", email,
+                     call.vault.Digest(token), call.now + kResetLinkLife)) {
+        return;
+    }
 
     const ServiceOptions& options = call.world.options;
     const std::filesystem::path outbox = std::filesystem::path(options.stateFolder) / "outbox";
@@ -127,12 +173,21 @@ std::string RequireResetLink(Call& call, const Request& request) {
     return *email;
 }
 
+/// Whoever knew the old password may have logged in with it, here or on a phone of his own.
+void EndAccessOf(Call& call, const std::string& player) {
+    EndSessionsOf(call, player);
+    EndHandedOutIdsOf(call, player);
+}
+
 void ResetPassword(Call& call, const Request& request) {
     const std::string hash = HashNewPassword(call, request.Field("password"));
     // The link may have been used while the hash was being made.
     const std::string email = RequireResetLink(call, request);
+    const auto player =
+        call.db.Value<std::string>("SELECT player FROM passwords WHERE email = ? AND realm = ?", email, Realm::Maker);
     call.db.Run("UPDATE passwords SET hash = ? WHERE email = ? AND realm = ?", hash, email, Realm::Maker);
     call.db.Run("DELETE FROM password_resets WHERE email = ?", email);
+    if (player) EndAccessOf(call, *player);
 }
 
 Response Page(std::string_view text, std::string_view form = "", Status status = Status::Ok) {

@@ -25,10 +25,12 @@ std::optional<std::string> OwnerOf(Call& call, IdKind kind, const std::string& i
                                       call.vault.Digest(id));
 }
 
-/// The account keeps its earlier ids, since other devices may still log in with them.
-void Attach(Call& call, const std::string& player, IdKind kind, const std::string& id) {
-    call.db.Run("REPLACE INTO login_ids (kind, digest, player, sealed) VALUES (?, ?, ?, ?)", kind,
-                call.vault.Digest(id), player, IsDevice(kind) ? "" : call.vault.Seal(id));
+/// The account keeps its earlier ids, since other devices may still log in with them. An id linked in a session that
+/// began with a handed-out id was handed out too: a password reset takes both.
+void Attach(Call& call, const std::string& player, IdKind kind, const std::string& id, bool handedOut = false) {
+    handedOut = handedOut || call.db.Exists("SELECT 1 FROM sessions WHERE digest = ? AND handed_out", call.session);
+    call.db.Run("REPLACE INTO login_ids (kind, digest, player, sealed, handed_out) VALUES (?, ?, ?, ?, ?)", kind,
+                call.vault.Digest(id), player, IsDevice(kind) ? "" : call.vault.Seal(id), int64_t{handedOut});
 }
 
 void NoteSessionDevice(Call& call, IdKind kind, const std::string& id) {
@@ -40,10 +42,15 @@ LoginResult LogInById(Call& call, const LoginRequest& request) {
     const std::optional<std::string> owner = OwnerOf(call, request.kind, request.id);
     if (!owner && !request.createAccount) throw NotFound("No account has this id");
 
+    if (!owner) CountNewAccount(call);
     const std::string player = owner ? *owner : CreatePlayer(call);
     if (!owner) Attach(call, player, request.kind, request.id);
     LoginResult result = LogIn(call, player, !owner, request.info);
     NoteSessionDevice(call, request.kind, request.id);
+    call.db.Run(
+        "UPDATE sessions SET handed_out = (SELECT handed_out FROM login_ids WHERE kind = ? AND digest = ?) "
+        "WHERE digest = ?",
+        request.kind, call.vault.Digest(request.id), call.session);
     return result;
 }
 
@@ -75,6 +82,13 @@ LoginResult LogIn(Call& call, const std::string& player, bool newlyCreated, cons
             .payload = CombinedInfoOf(call, player, wanted)};
 }
 
+void CountNewAccount(Call& call) {
+    if (!call.world.throttles.newAccounts.Take(call.peer, call.now)) {
+        throw Refusal(Status::TooManyRequests, "TooManyAccounts",
+                      "Too many accounts were made from this address. Please try again later.");
+    }
+}
+
 std::string CustomIdOf(Call& call, const std::string& player) {
     const auto sealed = call.db.Value<std::string>(
         "SELECT sealed FROM login_ids WHERE player = ? AND kind = ? ORDER BY rowid DESC LIMIT 1", player,
@@ -82,11 +96,18 @@ std::string CustomIdOf(Call& call, const std::string& player) {
     return call.vault.Unseal(sealed.value_or("")).value_or("");
 }
 
-std::string EnsureCustomId(Call& call, const std::string& player) {
-    if (CustomIdOf(call, player).empty()) {
-        Attach(call, player, IdKind::Custom, "VDR-" + call.vault.NewSecret(kCustomIdBytes));
-    }
-    return CustomIdOf(call, player);
+std::string HandOutCustomId(Call& call, const std::string& player) {
+    const auto sealed = call.db.Value<std::string>(
+        "SELECT sealed FROM login_ids WHERE player = ? AND kind = ? AND handed_out ORDER BY rowid DESC LIMIT 1", player,
+        IdKind::Custom);
+    if (sealed) return call.vault.Unseal(*sealed).value_or("");
+    const std::string id = "VDR-" + call.vault.NewSecret(kCustomIdBytes);
+    Attach(call, player, IdKind::Custom, id, true);
+    return id;
+}
+
+void EndHandedOutIdsOf(Call& call, const std::string& player) {
+    call.db.Run("DELETE FROM login_ids WHERE player = ? AND handed_out", player);
 }
 
 void ServeLogins(Api& api) {

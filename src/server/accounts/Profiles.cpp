@@ -1,6 +1,7 @@
 #include "server/accounts/Profiles.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/core.h>
 
@@ -26,6 +27,8 @@ constexpr int kStockAvatars = 32;
 constexpr size_t kLongestName = 64;
 constexpr size_t kLongestAddress = 1024;
 constexpr size_t kLongestEmail = 254;
+constexpr char kPicturesPath[] = "/pictures/";
+constexpr char kContentPath[] = "/content/";
 
 bool IsPlayer(Call& call, const std::string& id) {
     return call.db.Exists("SELECT 1 FROM players WHERE id = ?", id);
@@ -76,11 +79,26 @@ DisplayNameResult SetDisplayName(Call& call, const DisplayNameRequest& request) 
     return {request.displayName};
 }
 
+bool IsContentPath(const std::string& path) {
+    if (!path.starts_with(kContentPath)) return false;
+    const std::string key = path.substr(std::string_view(kContentPath).size());
+    const bool plain = std::ranges::all_of(key, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("/-_.%").find(c) != std::string_view::npos;
+    });
+    return plain && !key.empty() && !Contains("/" + key, "/.");
+}
+
+/// Every player who meets the owner fetches his avatar, so it may only be one of ours: a picture that he uploaded, or
+/// a file of the content store. Addresses follow the host and port the caller used, and are kept without them.
 void SetAvatar(Call& call, const AvatarRequest& request) {
     const std::string& url = request.url;
     RequireLine(url, kLongestAddress, "The avatar's address");
-    if (!url.starts_with("http://") && !url.starts_with("https://")) throw Invalid("An avatar needs a web address");
-    StoreAvatar(call, url.starts_with(call.origin + "/") ? url.substr(call.origin.size()) : url);
+    const std::string path = url.starts_with(call.origin + "/") ? url.substr(call.origin.size()) : "";
+    const bool isOwnPicture = path.starts_with(kPicturesPath) &&
+                              call.db.Exists("SELECT 1 FROM pictures WHERE path = ? AND player = ?", path, call.player);
+    if (!isOwnPicture && !IsContentPath(path)) throw Invalid("An avatar has to be a picture uploaded to the game");
+    StoreAvatar(call, path);
 }
 
 void ChangeToRandomAvatar(Call& call, const Empty&) {

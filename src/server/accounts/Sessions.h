@@ -14,6 +14,8 @@ online::Entity EntityOf(const std::string& player);
 
 /// Makes `player` the caller and returns his new ticket.
 std::string StartSession(Call& call, const std::string& player);
+/// Every ticket of the player stops working.
+void EndSessionsOf(Call& call, const std::string& player);
 /// Makes the ticket's player the caller, or refuses.
 void ResumeSession(Call& call, const std::string& ticket);
 

@@ -13,6 +13,9 @@ inline constexpr char kInvitationsKey[] = "invitationToPlayReceived";
 inline constexpr char kAcceptedInvitationKey[] = "invitationAccepted";
 inline constexpr char kDeclinedInvitationsKey[] = "invitationDeclined";
 
+/// The client's own record of the trophy-road prizes that it has claimed.
+inline constexpr char kTrophyRoadKey[] = "TrophyRoad";
+
 /// A player's three separate sets of keys.
 enum class Shelf { User, ReadOnly, Publisher };
 

@@ -35,7 +35,7 @@ void Api::ServeLengthy(const std::string& path, LengthyHandler handler) {
 }
 
 std::string Api::CallerOf(const Request& request) {
-    Call call(world, request.origin);
+    Call call(world, request.origin, request.peer);
     ResumeSession(call, request.bearer);
     return call.player;
 }
@@ -46,7 +46,7 @@ void Api::ServeFiles(const std::string& path, FileHandler handler) {
 
 void Api::Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler) {
     const auto answer = [this, access, handler](const Request& request) {
-        Call call(world, request.origin);
+        Call call(world, request.origin, request.peer);
         if (access == Access::Player) ResumeSession(call, request.bearer);
         Response response = handler(call, request);
         call.transaction.Commit();

@@ -7,6 +7,8 @@
 #include "server/ServiceOptions.h"
 #include "server/api/Refusal.h"
 #include "server/data/GameData.h"
+#include "server/matches/MatchResults.h"
+#include "server/security/Throttles.h"
 #include "server/security/Vault.h"
 #include "server/storage/Database.h"
 
@@ -21,11 +23,15 @@ struct World {
     Random random;
     /// 0 while no relay runs.
     std::atomic<int> relayPort = 0;
+    Throttles throttles{options.front};
+    /// The relay's word on how matches ended.
+    MatchResults matchResults;
 };
 
 /// One request on its way through the services, inside its own transaction.
 struct Call {
-    Call(World& world, std::string origin) : world(world), origin(std::move(origin)) {}
+    Call(World& world, std::string origin, std::string peer = {})
+        : world(world), origin(std::move(origin)), peer(std::move(peer)) {}
 
     /// Turns an address that starts with "/" into one the caller can fetch.
     std::string Absolute(const std::string& address) const {
@@ -35,6 +41,8 @@ struct Call {
     World& world;
     /// The services' address as the caller knows it.
     const std::string origin;
+    /// The caller's IP address.
+    const std::string peer;
     const GameData& data = world.data;
     const Vault& vault = world.vault;
     Database& db = world.database;

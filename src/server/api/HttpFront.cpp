@@ -2,21 +2,66 @@
 
 #include <httplib.h>
 
+#include "server/api/Gate.h"
+
 namespace vandoria::server {
 namespace {
 
 using online::Endpoint;
 using Outcome = httplib::Server::HandlerResponse;
 
-constexpr size_t kWorkers = 16;
 constexpr size_t kLongestPath = 1024;
 constexpr std::string_view kBearerPrefix = "Bearer ";
 
-std::unique_ptr<httplib::Server> MakeServer(const ServiceOptions& options) {
-    if (options.certificate.empty() && options.privateKey.empty()) return std::make_unique<httplib::Server>();
+/// Runs each accepted socket's work at once, on the accepting thread: all it does is hand the socket to the gate.
+class AtOnce : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> work) override { work(); }
+    void shutdown() override {}
+};
 
-    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
-    if (!server->is_valid()) {
+/// The library's server, with its connections read by a gate and its requests answered by the gate's workers.
+template <class Base>
+class Gated : public Base {
+public:
+    template <class... Arguments>
+    explicit Gated(const FrontLimits& limits, Arguments... arguments) : Base(arguments...), limits(limits) {}
+
+    bool Open() {
+        if (!this->is_valid()) return false;
+        SSL_CTX* tls = nullptr;
+        if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
+        gate.emplace(limits, tls, [this](httplib::Stream& stream) {
+            bool closed = false;
+            this->process_request(stream, true, closed, nullptr);
+        });
+        this->new_task_queue = [] { return new AtOnce; };
+        return true;
+    }
+
+    /// The gate goes before the rest of the server, which its workers use.
+    ~Gated() override { gate.reset(); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        gate->Admit(socket);
+        return true;
+    }
+
+    const FrontLimits limits;
+    std::optional<Gate> gate;
+};
+
+std::unique_ptr<httplib::Server> MakeServer(const ServiceOptions& options) {
+    options.front.Check();
+    if (options.certificate.empty() && options.privateKey.empty()) {
+        auto server = std::make_unique<Gated<httplib::Server>>(options.front);
+        server->Open();
+        return server;
+    }
+    auto server = std::make_unique<Gated<httplib::SSLServer>>(options.front, options.certificate.c_str(),
+                                                              options.privateKey.c_str());
+    if (!server->Open()) {
         throw std::runtime_error("cannot use the certificate \"" + options.certificate + "\" with the key \"" +
                                  options.privateKey + "\"");
     }
@@ -56,7 +101,7 @@ void Explain(const httplib::Request&, httplib::Response& response) {
 }
 
 Request Read(const httplib::Request& in, const std::string& scheme, const std::string& ownOrigin) {
-    Request request{.method = in.method, .path = in.path, .body = in.body};
+    Request request{.method = in.method, .path = in.path, .peer = in.remote_addr, .body = in.body};
     const std::string host = in.get_header_value("Host");
     request.origin = Endpoint::Parse(host, 0) ? scheme + host : ownOrigin;
 
@@ -74,9 +119,6 @@ HttpFront::HttpFront(const ServiceOptions& options)
     : server(MakeServer(options)),
       scheme(options.certificate.empty() ? "http://" : "https://"),
       endpoint(ParseListenAddress(options.listen)) {
-    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    // An idle connection would hold a worker, and delay the shutdown.
-    server->set_keep_alive_max_count(1);
     server->set_tcp_nodelay(true);
     server->set_payload_max_length(kLargestRequest);
     server->set_pre_routing_handler(Screen);

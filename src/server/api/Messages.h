@@ -17,6 +17,8 @@ struct Request {
     std::string path;
     /// The services' address as the caller knows it: "http://host:port".
     std::string origin;
+    /// The caller's IP address, as the connection came from it.
+    std::string peer;
     std::string bearer;
     std::string body;
     /// Of the query and of a form, files too.

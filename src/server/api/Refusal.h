@@ -15,6 +15,7 @@ enum class Status {
     NotFound = 404,
     Conflict = 409,
     TooLarge = 413,
+    TooManyRequests = 429,
     Broken = 500,
     Unavailable = 503,
 };
@@ -43,6 +44,10 @@ inline Refusal NotFound(const std::string& message) {
 
 inline Refusal TooLarge() {
     return {Status::TooLarge, "RequestTooLarge", "The request is too large"};
+}
+
+inline Refusal Busy() {
+    return {Status::Unavailable, "Busy", "The server is busy. Please try again in a moment."};
 }
 
 inline bool IsControl(char c) {

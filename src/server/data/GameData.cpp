@@ -91,6 +91,10 @@ void LoadStarterKit(const std::string& text, GameData& data) {
     const CatalogItem* team = data.FindItem(data.starterKit.team);
     Expect(team && team->ItemClass == kTeamClass, "\"{}\" is not a team", data.starterKit.team);
     ExpectAmounts(data.starterKit.balances, "the starter kit");
+    const HeroPathReward& reward = data.starterKit.heroPath;
+    const CatalogItem* card = data.FindItem(reward.item);
+    Expect(card && card->ItemClass == kCardClass && reward.copies > 0 && IsFigure(reward.copies),
+           "the hero path's reward should be 1 to {} copies of a card", kLargestFigure);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,11 +74,43 @@ struct CollectibleAssignment {
     void Describe(JsonCursor& json) { json("item", item)("players", players)("prestige", prestige); }
 };
 
+/// What a player who finishes the hero path is given: copies of one card.
+struct HeroPathReward {
+    std::string item;
+    int copies = 0;
+
+    void Describe(JsonCursor& json) { json("item", item)("copies", copies); }
+};
+
 struct StarterKit {
     std::string team;
     online::Amounts balances;
+    HeroPathReward heroPath;
 
-    void Describe(JsonCursor& json) { json("team", team)("balances", balances); }
+    void Describe(JsonCursor& json) { json("team", team)("balances", balances)("heroPath", heroPath); }
+};
+
+/// A step of the trophy road. The item is a catalogue item, or an amount such as "Coins+50".
+struct TrophyPrize {
+    std::string item;
+    int threshold = 0;
+
+    void Describe(JsonCursor& json) { json("itemID", item)("TrophyNeeded", threshold); }
+    bool operator==(const TrophyPrize&) const = default;
+};
+
+/// The whole road, or the prizes that a player says he has claimed.
+struct TrophyRoad {
+    std::vector<TrophyPrize> prizes;
+
+    void Describe(JsonCursor& json) { json("prizes", prizes); }
+};
+
+/// What a match gives.
+struct MatchReward {
+    int gems = 0;
+    int coins = 0;
+    int prestige = 0;
 };
 
 struct CardRules {
@@ -112,6 +145,13 @@ struct GameData {
     std::vector<EventPlan> events;
     std::vector<CollectibleAssignment> assignments;
     StarterKit starterKit;
+    /// For a victory, a draw and a defeat, with no prestige below 0; and the best of each, for a match of unknown end.
+    std::array<MatchReward, 3> matchRewards;
+    MatchReward bestMatchReward;
+    /// The time that a match is played for.
+    std::chrono::milliseconds matchLength{0};
+    /// In the order of their thresholds.
+    std::vector<TrophyPrize> trophyRoad;
     /// By code.
     std::map<std::string, online::Link> teamLinks;
 };

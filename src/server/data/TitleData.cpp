@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "platform/base/Strings.h"
@@ -13,17 +14,13 @@ constexpr size_t kRewardsPerResult = 3;
 const std::set<std::string> kCurrencyPrizes = {"Coins+10",  "Coins+50", "Coins+100", "Coins+150",
                                                "Coins+200", "Gems+10",  "Gems+25",   "Gems+50"};
 
-struct Prize {
-    std::string item;
-    int threshold = 0;
+/// The longest match that a table may set, in seconds: an hour.
+constexpr double kLongestMatch = 3600;
 
-    void Describe(JsonCursor& json) { json("itemID", item)("TrophyNeeded", threshold); }
-};
+struct MatchSettings {
+    double matchduration = 0;
 
-struct Road {
-    std::vector<Prize> prizes;
-
-    void Describe(JsonCursor& json) { json("prizes", prizes); }
+    void Describe(JsonCursor& json) { json("matchduration", matchduration); }
 };
 
 template <class Record>
@@ -56,19 +53,32 @@ void ReadUpgradeTables(GameData& data) {
     Expect(data.upgradeCoins.size() >= kRarities, "CoinsProgressionGap needs a row for each of {} rarities", kRarities);
 }
 
-void ExpectRewards(const GameData& data) {
+void ReadRewards(GameData& data) {
     auto rewards = ReadKey<std::map<std::string, std::vector<int>>>(data, "EndPoints");
-    for (const char* result : {"winPoints", "drawPoints", "losePoints"}) {
-        const std::vector<int>& reward = rewards[result];
+    MatchReward& best = data.bestMatchReward;
+    const char* results[] = {"winPoints", "drawPoints", "losePoints"};
+    for (size_t outcome = 0; outcome < std::size(results); ++outcome) {
+        const std::vector<int>& reward = rewards[results[outcome]];
         Expect(reward.size() == kRewardsPerResult && reward[0] >= 0 && reward[1] >= 0,
-               "{} of EndPoints should be [gems, coins, prestige], and only the prestige may be negative", result);
+               "{} of EndPoints should be [gems, coins, prestige], and only the prestige may be negative",
+               results[outcome]);
+        data.matchRewards[outcome] = {reward[0], reward[1], std::max(reward[2], 0)};
+        best = {std::max(best.gems, reward[0]), std::max(best.coins, reward[1]), std::max(best.prestige, reward[2])};
     }
 }
 
-void ExpectTrophyRoad(const GameData& data) {
+void ReadMatchLength(GameData& data) {
+    const double seconds = ReadKey<MatchSettings>(data, "GameSettings").matchduration;
+    Expect(seconds > 0 && seconds <= kLongestMatch, "GameSettings needs a matchduration of 1 to {} seconds",
+           kLongestMatch);
+    data.matchLength = std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
+}
+
+void ReadTrophyRoad(GameData& data) {
     std::set<std::pair<int, std::string>> seen;
     int reached = 0;
-    for (const Prize& prize : ReadKey<Road>(data, "TrophyRoad").prizes) {
+    data.trophyRoad = ReadKey<TrophyRoad>(data, "TrophyRoad").prizes;
+    for (const TrophyPrize& prize : data.trophyRoad) {
         Expect(kCurrencyPrizes.contains(prize.item) || data.FindItem(prize.item),
                "TrophyRoad has the unknown prize \"{}\"", prize.item);
         Expect(prize.threshold >= reached && seen.emplace(prize.threshold, prize.item).second,
@@ -83,8 +93,9 @@ void LoadTitleData(const std::string& text, GameData& data) {
     for (const auto& [key, value] : FromJson<std::map<std::string, RawJson>>(text)) data.titleData[key] = TextOf(value);
 
     ReadUpgradeTables(data);
-    ExpectRewards(data);
-    ExpectTrophyRoad(data);
+    ReadRewards(data);
+    ReadMatchLength(data);
+    ReadTrophyRoad(data);
     for (const char* key : {"GameSettings", "AdsRegion"}) ReadKey<std::map<std::string, RawJson>>(data, key);
 
     const std::string& offer = data.titleData["specialOffer"];

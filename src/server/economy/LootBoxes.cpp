@@ -3,6 +3,7 @@
 #include "platform/online/wire/ScriptArguments.h"
 #include "server/Features.h"
 #include "server/api/Api.h"
+#include "server/economy/Grants.h"
 #include "server/economy/Inventory.h"
 
 namespace vandoria::server {
@@ -49,8 +50,11 @@ void CreditCard(const Inventory& inventory, const std::string& id, int copies, O
     }
 }
 
+/// Boxes are bought, or are trophy-road prizes.
 void GrantLootBox(Call& call, const LootBoxArgument& argument) {
-    Inventory(call).Grant(RequireTier(argument));
+    const std::string box = RequireTier(argument);
+    Inventory(call).Grant(box);
+    if (!BelievesClients(call) && !ClaimPrize(call, box)) throw NotEarned();
 }
 
 void OpenLootBox(Call& call, const LootBoxArgument& argument, OpenLootboxCloudReponse& reply) {

@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "platform/online/wire/ScriptArguments.h"
 #include "server/Features.h"
 #include "server/api/Api.h"
+#include "server/economy/Grants.h"
 #include "server/economy/Inventory.h"
 #include "server/leaderboards/Leaderboards.h"
 
@@ -18,8 +21,16 @@ InventoryResult GetInventory(Call& call, const InventoryRequest&) {
     return Inventory(call).Snapshot();
 }
 
+/// What the game adds is a match's reward or a trophy-road prize, such as "Coins+50".
 BalanceResult AddCurrency(Call& call, const AddCurrencyRequest& request) {
-    return {request.currency, Inventory(call).Credit(request.currency, request.amount), request.amount};
+    const Inventory inventory(call);
+    const int balance = inventory.Credit(request.currency, request.amount);
+    const bool coins = request.currency == kCoins;
+    if (!BelievesClients(call) && !ClaimPrize(call, fmt::format("{}+{}", coins ? "Coins" : "Gems", request.amount)) &&
+        !DrawFromMatches(call, coins ? Earning::Coins : Earning::Gems, request.amount)) {
+        throw NotEarned();
+    }
+    return {request.currency, balance, request.amount};
 }
 
 CatalogResult GetCatalog(Call& call, const CatalogRequest& request) {
@@ -54,23 +65,33 @@ InventoryResult Purchase(Call& call, const PurchaseRequest& request) {
     const Inventory inventory(call);
     inventory.Charge(request.VirtualCurrency, request.Price);
     inventory.Grant(request.ItemId);
+    OweDrop(call, *call.data.FindItem(request.ItemId));
     return inventory.Snapshot();
+}
+
+/// A trophy-road prize, or the item that a bought pack owes.
+void RequireEarned(Call& call, const std::string& itemId) {
+    if (!BelievesClients(call) && !ClaimPrize(call, itemId) && !CollectDrop(call, itemId)) throw NotEarned();
 }
 
 void GrantItem(Call& call, const GrantItemArgument& argument) {
     Inventory(call).Grant(argument.CatalogID);
+    RequireEarned(call, argument.CatalogID);
 }
 
 void GrantTeam(Call& call, const GrantTeamArgument& argument) {
     const CatalogItem* team = call.data.FindItem(argument.TeamCatalogID);
     if (!team || team->ItemClass != kTeamClass) throw NotFound("Team not found");
     Inventory(call).Grant(*team);
+    RequireEarned(call, team->ItemId);
 }
 
+/// The hero path's reward, once.
 void GrantCopies(Call& call, const GrantCopiesArgument& argument) {
     if (argument.playerId != call.player) throw Forbidden("Items can be granted only to the caller");
     if (argument.itemIds.size() > kMostCopiesAtOnce) throw Invalid("That is too many items at once");
     for (const std::string& id : argument.itemIds) Inventory(call).Grant(id);
+    if (!BelievesClients(call) && !ClaimHeroPathReward(call, argument.itemIds)) throw NotEarned();
 }
 
 void SyncCollectibles(Call& call, const Empty&) {

@@ -7,6 +7,7 @@
 #include "server/Features.h"
 #include "server/accounts/UserData.h"
 #include "server/api/Api.h"
+#include "server/economy/Grants.h"
 #include "server/leaderboards/Consent.h"
 #include "server/leaderboards/Leaderboards.h"
 
@@ -83,7 +84,9 @@ void Subscribe(Call& call, const SubscriptionArgument& argument, SubscribeToLead
     reply.data = {.leaderboardsAfterUpdate = CurrentEvents(call), .subscriptionID = argument.subscriptionID};
 }
 
+/// A gain is what a match gave; a loss needs no proof.
 void AddPrestige(Call& call, const ScoreArgument& argument) {
+    if (!BelievesClients(call) && !DrawFromMatches(call, Earning::Prestige, argument.score)) throw NotEarned();
     const int prestige = AddScore(call, kPrestigeStatistic, argument.score);
     PlayerData(call, call.player).Set(kPrestigeKey, std::to_string(prestige), UserDataPermission::Public);
     for (const LeaderboardEvent& event : CurrentEvents(call)) {

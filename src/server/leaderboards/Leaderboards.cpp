@@ -68,7 +68,7 @@ void EnterLeaderboard(Call& call, const std::string& statistic) {
 }
 
 int AddScore(Call& call, const std::string& statistic, int change) {
-    const int score = CheckedSum(ScoreOf(call, statistic).value_or(0), change);
+    const int score = std::max(0, CheckedSum(ScoreOf(call, statistic).value_or(0), change));
     call.db.Run("REPLACE INTO scores (statistic, player, score, reached) VALUES (?, ?, ?, ?)", statistic, call.player,
                 score, call.now);
     return score;

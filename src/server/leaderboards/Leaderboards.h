@@ -13,7 +13,7 @@ inline constexpr char kPrestigeStatistic[] = "prestige";
 std::optional<int> ScoreOf(Call& call, const std::string& statistic);
 /// Lists him with 0, unless he is listed already.
 void EnterLeaderboard(Call& call, const std::string& statistic);
-/// Returns the new score, which may be negative.
+/// Returns the new score. None falls below 0.
 int AddScore(Call& call, const std::string& statistic, int change);
 
 }  // namespace vandoria::server

@@ -14,10 +14,15 @@ namespace {
 constexpr size_t kBattleIdBytes = 12;
 constexpr size_t kLongestName = 100;
 
+/// A player keeps his newest logs, this one among them.
 BattleReceipt Start(Call& call, const BattleRecord& record) {
     const std::string id = call.vault.NewSecret(kBattleIdBytes);
     call.db.Run("INSERT INTO battles (id, player, opponent, started, record) VALUES (?, ?, ?, ?, ?)", id, call.player,
                 record.p2_playfabId, call.now, ToJson(record));
+    call.db.Run(
+        "DELETE FROM battles WHERE player = ?1 AND id IN (SELECT id FROM battles WHERE player = ?1 AND id != ?2 "
+        "ORDER BY started DESC LIMIT -1 OFFSET ?3)",
+        call.player, id, std::max(call.world.options.grants.battlesKept, 1) - 1);
     return {.battleId = id};
 }
 

@@ -1,6 +1,7 @@
 #include "server/media/ForwardingUnit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/Guard.h"
 #include "platform/rtc/link/LocalAddress.h"
@@ -10,7 +11,6 @@
 namespace vandoria::server {
 namespace {
 
-constexpr size_t kMostMembers = 128;
 constexpr std::chrono::milliseconds kTick{20};
 constexpr std::chrono::milliseconds kFarewellTime{20};
 
@@ -27,8 +27,8 @@ bool CanMeet(const Member& a, const Member& b) {
 
 }  // namespace
 
-ForwardingUnit::ForwardingUnit(std::string listenHost, TargetsOf targetsOf)
-    : listenHost(std::move(listenHost)), targetsOf(std::move(targetsOf)) {}
+ForwardingUnit::ForwardingUnit(std::string listenHost, TargetsOf targetsOf, const AccessLimits& limits)
+    : listenHost(std::move(listenHost)), targetsOf(std::move(targetsOf)), limits(limits) {}
 
 std::string ForwardingUnit::Join(const std::string& memberId, const Seat& seat, const rtc::JoinRequest& request) {
     if (request.video && !rtc::IsVideo(*request.video)) throw Invalid("There is no such video codec");
@@ -40,7 +40,8 @@ std::string ForwardingUnit::Join(const std::string& memberId, const Seat& seat, 
 }
 
 void ForwardingUnit::RequirePlace(const Seat& seat) const {
-    if (members.size() >= kMostMembers) throw Refusal(Status::Unavailable, "Busy", "The forwarding unit is full");
+    if (std::cmp_greater_equal(members.size(), limits.mostSeats))
+        throw Refusal(Status::Unavailable, "Busy", "The forwarding unit is full");
     const auto others = std::ranges::count_if(members, [&](const auto& member) {
         return !member->dismissed && member->seat.SharesChannelWith(seat) && member->seat.player != seat.player;
     });
@@ -89,13 +90,13 @@ void ForwardingUnit::Run(std::stop_token stop) {
 void ForwardingUnit::Serve(const Members& present) {
     for (const auto& member : present) {
         member->Poll();
-        if (member->HasGone()) {
+        if (member->HasGone() || member->NeverOpened(std::chrono::seconds(limits.seatOpeningSeconds))) {
             Remove(member);
             continue;
         }
         const auto other = std::ranges::find_if(present, [&](const auto& other) { return CanMeet(*member, *other); });
         if (other != present.end()) member->Meet(**other);
-        if (member->IsOpen()) member->RestreamTo(targetsOf(member->seat));
+        if (member->IsOpen()) member->RestreamTo(targetsOf(member->seat), limits);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "server/AccessLimits.h"
 #include "server/media/Member.h"
 
 namespace vandoria::server {
@@ -14,8 +15,9 @@ class ForwardingUnit {
 public:
     using TargetsOf = std::function<std::vector<std::string>(const Seat&)>;
 
-    /// Media uses the interface of `listenHost`, or all of them when that is a wildcard.
-    ForwardingUnit(std::string listenHost, TargetsOf targetsOf);
+    /// Media uses the interface of `listenHost`, or all of them when that is a wildcard. `limits` tells how many seats
+    /// there are, how long one waits for its link to open, and where a publisher's packets may be restreamed to.
+    ForwardingUnit(std::string listenHost, TargetsOf targetsOf, const AccessLimits& limits);
 
     /// Returns the SDP answer, which takes a while, or refuses. A player has one seat of each kind, so he loses his
     /// earlier one.
@@ -33,6 +35,7 @@ private:
 
     const std::string listenHost;
     const TargetsOf targetsOf;
+    const AccessLimits limits;
     std::mutex mutex;
     std::condition_variable_any joined;
     Members members;

@@ -7,6 +7,7 @@ namespace vandoria::server {
 namespace {
 
 constexpr size_t kLongestChannel = 256;
+constexpr char kNamedStreamPrefix[] = "vip-";
 
 struct Metadata {
     std::string key;
@@ -16,10 +17,11 @@ struct Metadata {
 
 }  // namespace
 
-MediaServer::MediaServer(Api& api, const World& world, RoomOf roomOf)
+MediaServer::MediaServer(Api& api, World& world, RoomOf roomOf)
     : world(world),
       roomOf(std::move(roomOf)),
-      unit(online::Endpoint::Parse(world.options.listen).value().host, std::bind_front(&MediaServer::TargetsOf, this)) {
+      unit(online::Endpoint::Parse(world.options.listen).value().host, std::bind_front(&MediaServer::TargetsOf, this),
+           world.options.access) {
     ServeSignalling(api, "/signalling/chat", &MediaServer::ChatSeat);
     ServeSignalling(api, "/signalling/stream", &MediaServer::StreamSeat);
     ServeStreamPaths(api, sources);
@@ -60,11 +62,18 @@ Seat MediaServer::ChatSeat(const std::string& player, const std::string& channel
     return seat;
 }
 
-/// Any name will do that is not another player's source.
+/// A seat is for a channel that its player belongs to: a source of his own, or the one that the game names after him
+/// for a stream without a source, which reaches nobody here.
 Seat MediaServer::StreamSeat(const std::string& player, const std::string& channel) {
     const std::optional<StreamSource> source = sources.Find(channel);
-    if (source && source->owner != player) throw Forbidden("That stream source is not yours");
+    const bool isOwn = source ? source->owner == player : channel == kNamedStreamPrefix + DisplayNameOf(player);
+    if (!isOwn) throw Forbidden("You have no such stream source");
     return {Seat::Kind::Stream, channel, player};
+}
+
+std::string MediaServer::DisplayNameOf(const std::string& player) {
+    const Transaction reading(world.database);
+    return world.database.Value<std::string>("SELECT name FROM players WHERE id = ?", player).value_or("");
 }
 
 std::vector<std::string> MediaServer::TargetsOf(const Seat& seat) const {

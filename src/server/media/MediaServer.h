@@ -13,7 +13,7 @@ public:
     using RoomOf = std::function<std::optional<uint64_t>(const std::string& player, const std::string& name)>;
 
     /// Adds the signalling paths and the stream paths to `api`.
-    MediaServer(Api& api, const World& world, RoomOf roomOf);
+    MediaServer(Api& api, World& world, RoomOf roomOf);
 
 private:
     using SeatFinder = Seat (MediaServer::*)(const std::string& player, const std::string& channel);
@@ -22,11 +22,12 @@ private:
     void RequireKey(const std::string& metadata) const;
     Seat ChatSeat(const std::string& player, const std::string& channel);
     Seat StreamSeat(const std::string& player, const std::string& channel);
+    std::string DisplayNameOf(const std::string& player);
     std::vector<std::string> TargetsOf(const Seat& seat) const;
 
-    const World& world;
+    World& world;
     const RoomOf roomOf;
-    StreamSources sources;
+    StreamSources sources{world.options.access};
     ForwardingUnit unit;
 };
 

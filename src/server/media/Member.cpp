@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "server/media/StreamTargets.h"
 
 namespace vandoria::server {
 namespace {
@@ -53,7 +54,7 @@ void Member::SetPartner(Member* other) {
     partner = other;
 }
 
-void Member::RestreamTo(const std::vector<std::string>& targets) {
+void Member::RestreamTo(const std::vector<std::string>& targets, const AccessLimits& limits) {
     if (!video) return;
     const auto isUnwanted = [&](const auto& entry) { return std::ranges::count(targets, entry.first) == 0; };
     for (auto& entry : restreams) {
@@ -64,16 +65,22 @@ void Member::RestreamTo(const std::vector<std::string>& targets) {
         std::erase_if(restreams, isUnwanted);
         for (const std::string& target : targets) restreams.try_emplace(target);
     }
-    for (auto& [target, restream] : restreams) Maintain(restream, target);
+    for (auto& [target, restream] : restreams) Maintain(restream, target, limits);
 }
 
-void Member::Maintain(Restream& restream, const std::string& target) {
+void Member::Maintain(Restream& restream, const std::string& target, const AccessLimits& limits) {
     const auto now = std::chrono::steady_clock::now();
     if (now < restream.nextAttempt || (restream.running && !restream.running->HasFailed())) return;
     if (restream.running) Log::Warning("A restream of player {} has failed, and starts again", seat.player);
     restream.nextAttempt = now + kRetryInterval;
     Replace(restream, nullptr);
-    Replace(restream, std::make_unique<Restreamer>(*video, target));
+    // Looked up at each try, as the host's addresses may have changed since the target was added.
+    const std::optional<std::string> location = PinStreamTarget(limits, target);
+    if (!location) {
+        return Log::Warning("A restream target of player {} is not at a public address of a streaming platform",
+                            seat.player);
+    }
+    Replace(restream, std::make_unique<Restreamer>(*video, *location));
 }
 
 void Member::Replace(Restream& restream, std::unique_ptr<Restreamer> restreamer) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/rtc/link/PeerLink.h"
+#include "server/AccessLimits.h"
 #include "server/media/Restreamer.h"
 
 namespace vandoria::server {
@@ -35,14 +36,19 @@ public:
     void Poll();
     bool IsOpen() const { return link.IsOpen(); }
     bool HasGone() const { return dismissed || link.IsLost(); }
+    /// An offer that nobody follows up, as a forged one, holds its seat no longer than this.
+    bool NeverOpened(std::chrono::milliseconds openingTime) const {
+        return !link.IsOpen() && std::chrono::steady_clock::now() - joined > openingTime;
+    }
 
     bool HasPartner() const { return partner != nullptr; }
     void Meet(Member& other);
     /// Parts from the partner and tells the client. It must come before destruction.
     void Depart();
 
-    /// Starts and stops restreamers to match `targets`, and tries again where one has failed.
-    void RestreamTo(const std::vector<std::string>& targets);
+    /// Starts and stops restreamers to match `targets`, and tries again where one has failed. Each try connects only
+    /// where `limits` allows.
+    void RestreamTo(const std::vector<std::string>& targets, const AccessLimits& limits);
 
     const std::string id;
     const Seat seat;
@@ -57,9 +63,10 @@ private:
 
     void Forward(rtc::Lane lane, rtc::Bytes packet);
     void SetPartner(Member* other);
-    void Maintain(Restream& restream, const std::string& target);
+    void Maintain(Restream& restream, const std::string& target, const AccessLimits& limits);
     void Replace(Restream& restream, std::unique_ptr<Restreamer> restreamer);
 
+    const std::chrono::steady_clock::time_point joined = std::chrono::steady_clock::now();
     const std::optional<rtc::Lane> video;
     const bool receives;
     /// Held to change where packets go, and by the link's threads as they forward one.

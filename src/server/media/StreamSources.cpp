@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "server/api/Refusal.h"
+#include "server/media/StreamTargets.h"
 
 namespace vandoria::server {
 namespace {
 
 constexpr int kMostSourcesEach = 4;
 constexpr size_t kMostTargets = 3;
-constexpr size_t kLongestTarget = 1024;
-
-void RequireTarget(const std::string& address) {
-    RequireLine(address, kLongestTarget, "The address");
-    const bool isRtmp = address.starts_with("rtmp://") || address.starts_with("rtmps://");
-    if (!isRtmp || address.find(' ') != std::string::npos) throw Invalid("The address is not an RTMP address");
-}
 
 }  // namespace
 
@@ -48,7 +42,7 @@ StreamSource StreamSources::SetStopped(const std::string& player, const std::str
 }
 
 StreamSource StreamSources::AddTarget(const std::string& player, const std::string& id, const std::string& address) {
-    RequireTarget(address);
+    RequireStreamTarget(limits, address);
     const std::scoped_lock lock(mutex);
     StreamSource& source = *Owned(player, id);
     std::erase(source.targets, address);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "server/AccessLimits.h"
+
 namespace vandoria::server {
 
 /// A channel that its owner may publish to, and the addresses it is restreamed to.
@@ -24,13 +26,16 @@ struct StreamSource {
 /// A call about a source that is not the player's own is refused just as one about a source that does not exist.
 class StreamSources {
 public:
+    /// Targets must be at the hosts that `limits` allows.
+    explicit StreamSources(const AccessLimits& limits) : limits(limits) {}
+
     /// A game that crashes deletes nothing, so a player's oldest source makes way when he has too many.
     void Add(StreamSource source);
     StreamSource Delete(const std::string& player, const std::string& id);
 
     StreamSource Get(const std::string& player, const std::string& id);
     StreamSource SetStopped(const std::string& player, const std::string& id, bool stopped);
-    /// Takes only rtmp:// and rtmps:// addresses. The oldest target makes way when there are too many.
+    /// Takes only rtmp:// and rtmps:// addresses at allowed hosts. The oldest target makes way when there are too many.
     StreamSource AddTarget(const std::string& player, const std::string& id, const std::string& address);
 
     std::optional<StreamSource> Find(const std::string& id) const;
@@ -38,6 +43,7 @@ public:
 private:
     std::list<StreamSource>::iterator Owned(const std::string& player, const std::string& id);
 
+    const AccessLimits limits;
     mutable std::mutex mutex;
     /// The oldest first.
     std::list<StreamSource> sources;

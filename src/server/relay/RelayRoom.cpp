@@ -42,7 +42,7 @@ bool RelayRoom::AreValid(const RoomOptions& options, const std::string& creator)
            placed.size() <= options.maxPlayers && AreValidUsers(options.expectedUsers) && Fits({}, options.properties);
 }
 
-RelayRoom::RelayRoom(std::uint64_t serial, Realm realm, const RoomOptions& options)
+RelayRoom::RelayRoom(std::uint64_t serial, Realm realm, const RoomOptions& options, MatchDecided onDecided)
     : serial(serial),
       realm(std::move(realm)),
       lobby(options.lobby),
@@ -50,7 +50,8 @@ RelayRoom::RelayRoom(std::uint64_t serial, Realm realm, const RoomOptions& optio
       room{.name = options.name,
            .maxPlayers = options.maxPlayers,
            .visible = options.visible,
-           .expectedUsers = options.expectedUsers} {
+           .expectedUsers = options.expectedUsers},
+      onDecided(std::move(onDecided)) {
     room.properties.Merge(options.properties);
 }
 
@@ -165,14 +166,32 @@ void RelayRoom::BeginMatch() {
     int slots = 0;
     for (auto& [number, member] : members) member.slot = slots++;
     match.emplace(slots, members.at(room.masterNumber).slot, kTicksPerSecond);
-    for (const auto& [number, member] : members) match->SetPresent(member.slot, member.visitor != nullptr);
+    for (const auto& [number, member] : members) {
+        match->SetPresent(member.slot, member.visitor != nullptr);
+        players.push_back(member.userId);
+    }
+    if (onDecided) match->onSealed = [this](std::span<const lockstep::PackedInput> inputs) { Judge(inputs); };
+}
+
+void RelayRoom::Judge(std::span<const lockstep::PackedInput> inputs) {
+    if (!referee) {
+        const std::optional<lockstep::StartPacket> opening = match->Opening();
+        if (!opening) return;
+        referee.emplace(*opening);
+    }
+    if (referee->Outcomes()) return;
+    referee->Step(inputs);
+    if (const auto outcomes = referee->Outcomes()) onDecided(secondsPlayed, players, *outcomes);
 }
 
 void RelayRoom::Advance(double seconds) {
     std::erase_if(members, [&](const auto& entry) {
         return !entry.second.visitor && entry.second.secondsKept >= playerTtlSeconds;
     });
-    if (match) match->Advance(seconds);
+    if (match) {
+        secondsPlayed += seconds;
+        match->Advance(seconds);
+    }
     for (auto& [number, member] : members) {
         if (!member.visitor) {
             member.secondsKept += seconds;

@@ -16,8 +16,8 @@ online::relay::UdpAddress Resolve(const std::string& host, int port) {
 
 }  // namespace
 
-RelayServer::RelayServer(const std::string& host, int port, TokenCheck checkToken)
-    : switchboard(std::make_unique<Switchboard>(Resolve(host, port), std::move(checkToken))),
+RelayServer::RelayServer(const std::string& host, int port, TokenCheck checkToken, MatchDecided onDecided)
+    : switchboard(std::make_unique<Switchboard>(Resolve(host, port), std::move(checkToken), std::move(onDecided))),
       port(switchboard->Port()),
       thread([this](std::stop_token stop) {
           while (!stop.stop_requested()) Guard("the relay", [this] { switchboard->Serve(); });

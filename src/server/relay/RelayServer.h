@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "server/matches/Referee.h"
 
 namespace vandoria::server {
 
@@ -13,12 +16,16 @@ class Switchboard;
 
 /// Whether the token vouches for that user. It is called on the relay's thread.
 using TokenCheck = std::function<bool(const std::string& userId, const std::string& token)>;
+/// Told, on the relay's thread, of each match that its rules have decided: how long it took, and by slot its users and
+/// their outcomes.
+using MatchDecided =
+    std::function<void(double seconds, const std::vector<std::string>& userIds, const std::vector<Outcome>& outcomes)>;
 
 /// The relay: rooms, and the inputs of their matches. It runs on a thread of its own and stores nothing.
 class RelayServer {
 public:
     /// Port 0 picks one. Throws std::runtime_error when it cannot listen there.
-    RelayServer(const std::string& host, int port, TokenCheck checkToken);
+    RelayServer(const std::string& host, int port, TokenCheck checkToken, MatchDecided onDecided = {});
     /// Every client is told, with the cause `DisconnectByServerLogic`.
     ~RelayServer();
 

@@ -34,8 +34,10 @@ bool IsSound(const relay::Hello& hello) {
 
 }  // namespace
 
-Switchboard::Switchboard(relay::UdpAddress address, TokenCheck checkToken)
-    : host({address, kMostVisitors, relay::kLargestRequest, kDropTimeout}), checkToken(std::move(checkToken)) {}
+Switchboard::Switchboard(relay::UdpAddress address, TokenCheck checkToken, MatchDecided onDecided)
+    : host({address, kMostVisitors, relay::kLargestRequest, kDropTimeout}),
+      checkToken(std::move(checkToken)),
+      onDecided(std::move(onDecided)) {}
 
 Switchboard::~Switchboard() {
     host.AbortAll(DisconnectCause::DisconnectByServerLogic);
@@ -120,7 +122,7 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& reque
     if (options.name.empty()) options.name = random.Guid();
     if (FindRoom(visitor, options.name)) return RelayError::RoomExists;
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
-    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options));
+    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options, onDecided));
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinRoom& request) {

@@ -15,7 +15,7 @@ namespace vandoria::server {
 /// which is what makes join-or-create atomic and gives a room's changes one order.
 class Switchboard {
 public:
-    Switchboard(online::relay::UdpAddress address, TokenCheck checkToken);
+    Switchboard(online::relay::UdpAddress address, TokenCheck checkToken, MatchDecided onDecided);
     ~Switchboard();
 
     int Port() const { return host.Port(); }
@@ -49,6 +49,7 @@ private:
 
     online::relay::UdpHost host;
     TokenCheck checkToken;
+    MatchDecided onDecided;
     Random random{Random::FreshSeed()};
     std::map<online::relay::PeerId, Visitor> visitors;
     /// Held while the rooms may change.

@@ -1,6 +1,5 @@
 #include "server/security/Vault.h"
 
-#include <mutex>
 #include <stdexcept>
 
 #include <sodium.h>
@@ -12,9 +11,6 @@ namespace {
 
 constexpr char kKeyContext[crypto_kdf_CONTEXTBYTES + 1] = "services";
 enum KeyNumber { kDigestKey = 1, kSealKey };
-
-/// A password hash takes 64 MB, so a flood of sign-ins has to queue.
-std::mutex passwordTurn;
 
 unsigned char* Bytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
@@ -94,7 +90,6 @@ std::optional<std::string> Vault::Unseal(std::string_view sealed) const {
 }
 
 std::string Vault::HashPassword(std::string_view password) const {
-    const std::scoped_lock lock(passwordTurn);
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
@@ -104,7 +99,6 @@ std::string Vault::HashPassword(std::string_view password) const {
 }
 
 bool Vault::IsPassword(const std::string& hash, std::string_view password) const {
-    const std::scoped_lock lock(passwordTurn);
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -24,7 +24,7 @@ public:
     std::string Seal(std::string_view secret) const;
     std::optional<std::string> Unseal(std::string_view sealed) const;
 
-    /// These two are slow on purpose.
+    /// These two are slow on purpose, and each takes 64 MB while it runs.
     std::string HashPassword(std::string_view password) const;
     bool IsPassword(const std::string& hash, std::string_view password) const;
 

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
+
 #include "platform/base/Strings.h"
 #include "server/Features.h"
 #include "server/api/Api.h"
@@ -23,21 +28,39 @@ struct AddressBook {
     void Describe(JsonCursor& json) { json("contacts", contacts); }
 };
 
-int CountFriendsOf(Call& call, const std::string& email) {
+/// Every address is looked up in one statement, so that a large book holds the database for moments only.
+std::map<std::string, std::string> CountFriendsOf(Call& call, const std::vector<std::string>& emails) {
     constexpr Sql kCount =
-        "SELECT count(DISTINCT friend) FROM friends WHERE player IN "
-        "(SELECT id FROM players WHERE contact_email = ?1 UNION SELECT player FROM passwords WHERE email = ?1)";
-    return email.empty() ? 0 : call.db.Value<int>(kCount, email).value();
+        "WITH wanted (email) AS (SELECT DISTINCT value FROM json_each(?) WHERE value != ''), "
+        "owners (email, player) AS (SELECT email, id FROM wanted JOIN players ON contact_email = email "
+        "UNION SELECT wanted.email, player FROM wanted JOIN passwords ON passwords.email = wanted.email) "
+        "SELECT owners.email, count(DISTINCT friend) FROM owners JOIN friends ON friends.player = owners.player "
+        "GROUP BY owners.email";
+    std::map<std::string, std::string> counts;
+    for (auto& [email, count] : call.db.Rows<std::string, int>(kCount, ToJson(emails))) {
+        counts.emplace(std::move(email), std::to_string(count));
+    }
+    return counts;
 }
 
 /// Gives the book back with each contact's number of friends in the game. Nothing of it is kept.
 Response CountFriends(Call& call, const Request& request) {
     if (request.body.size() > kLargestAddressBook) throw TooLarge();
-    auto book = FromJson<AddressBook>(request.body);
-    for (Contact& contact : book.contacts) {
-        contact.count = std::to_string(CountFriendsOf(call, ToLower(Trim(contact.email))));
+    // Reading and writing a large book takes longer than matching it, and needs no database.
+    auto book = call.transaction.Aside([&] { return FromJson<AddressBook>(request.body); });
+    const int most = call.world.options.access.mostContacts;
+    if (book.contacts.size() > static_cast<size_t>(std::max(most, 0))) {
+        throw Refusal(Status::TooLarge, "TooManyContacts",
+                      fmt::format("An address book may hold {} contacts at most", most));
     }
-    return {ToJson(book)};
+    std::vector<std::string> emails;
+    for (const Contact& contact : book.contacts) emails.push_back(ToLower(Trim(contact.email)));
+    const std::map<std::string, std::string> counts = CountFriendsOf(call, emails);
+    for (size_t i = 0; i < book.contacts.size(); ++i) {
+        const auto count = counts.find(emails[i]);
+        book.contacts[i].count = count == counts.end() ? "0" : count->second;
+    }
+    return {call.transaction.Aside([&] { return ToJson(book); })};
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ using namespace online;
 namespace {
 
 constexpr size_t kMostPendingRequests = 100;
+constexpr std::chrono::hours kRequestCountPeriod{24};
 
 bool IsFriend(Call& call, const std::string& other) {
     return call.db.Exists("SELECT 1 FROM friends WHERE player = ? AND friend = ?", call.player, other);
@@ -39,6 +40,18 @@ bool RemoveRequest(Call& call, const std::string& sender, const std::string& rec
     return true;
 }
 
+/// So that one player cannot fill everybody's list of requests, or one list with a hundred throw-away accounts.
+void CountRequestSent(Call& call) {
+    const UtcTime dayAgo = call.now - kRequestCountPeriod;
+    call.db.Run("DELETE FROM friend_requests_sent WHERE player = ? AND sent <= ?", call.player, dayAgo);
+    const int sent =
+        call.db.Value<int>("SELECT count(*) FROM friend_requests_sent WHERE player = ?", call.player).value();
+    if (sent >= call.world.options.access.mostFriendRequestsADay) {
+        throw Invalid("You have sent too many friend requests today. Please try again tomorrow.");
+    }
+    call.db.Run("INSERT INTO friend_requests_sent (player, sent) VALUES (?, ?)", call.player, call.now);
+}
+
 FriendsResult GetFriends(Call& call, const FriendsRequest&) {
     FriendsResult result;
     for (const std::string& id : FriendsOf(call, call.player)) result.friends.push_back(ProfileOf(call, id));
@@ -56,8 +69,10 @@ void SendRequest(Call& call, const FriendArgument& argument, InvitationCloudResp
     if (IsFriend(call, receiver)) throw Invalid("You are friends already");
 
     std::vector<std::string> senders = RequestsTo(call, receiver);
-    if (!std::ranges::count(senders, call.player)) senders.push_back(call.player);
+    if (std::ranges::count(senders, call.player)) return;
+    senders.push_back(call.player);
     if (senders.size() > kMostPendingRequests) throw Invalid("This player has too many requests waiting");
+    CountRequestSent(call);
     SaveRequestsTo(call, receiver, senders);
 }
 

@@ -139,6 +139,52 @@ CREATE TABLE links (
     record TEXT NOT NULL
 ) WITHOUT ROWID;
 CREATE INDEX links_by_player ON links (player)
+)sql",
+                                              R"sql(
+CREATE INDEX battles_by_player ON battles (player, started);
+
+-- What a match that a player has finished still owes him. A match owes nothing until it has lasted a match's length.
+CREATE TABLE match_earnings (
+    player TEXT NOT NULL REFERENCES players,
+    battle TEXT NOT NULL,  -- a battle log's id, or the relay's name for a match
+    started INTEGER NOT NULL,
+    gems INTEGER NOT NULL CHECK (gems >= 0),
+    coins INTEGER NOT NULL CHECK (coins >= 0),
+    prestige INTEGER NOT NULL CHECK (prestige >= 0),
+    PRIMARY KEY (player, battle)
+) WITHOUT ROWID;
+CREATE INDEX match_earnings_by_start ON match_earnings (player, started);
+
+CREATE TABLE claimed_prizes (
+    player TEXT NOT NULL REFERENCES players,
+    threshold INTEGER NOT NULL,
+    item TEXT NOT NULL,
+    PRIMARY KEY (player, threshold, item)
+) WITHOUT ROWID;
+
+-- A bought pack that gives one of its items, which the client draws.
+CREATE TABLE owed_drops (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player TEXT NOT NULL REFERENCES players,
+    pack TEXT NOT NULL
+);
+CREATE INDEX owed_drops_by_player ON owed_drops (player);
+
+CREATE TABLE hero_path_rewards (
+    player TEXT PRIMARY KEY REFERENCES players
+) WITHOUT ROWID
+
+)sql",
+                                              R"sql(
+-- 1 for a custom id that an e-mail login gave another phone, and for a session begun with one
+ALTER TABLE login_ids ADD COLUMN handed_out INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE sessions ADD COLUMN handed_out INTEGER NOT NULL DEFAULT 0;
+
+CREATE TABLE friend_requests_sent (
+    player TEXT NOT NULL REFERENCES players,
+    sent INTEGER NOT NULL
+);
+CREATE INDEX friend_requests_sent_by_player ON friend_requests_sent (player, sent)
 )sql"};
 
 }  // namespace vandoria::server

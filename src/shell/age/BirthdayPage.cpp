@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/services/Localizer.h"
 #include "platform/ui/controls/Dropdown.h"
+#include "platform/ui/text/Text.h"
 #include "shell/age/AgeCheckPage.h"
 #include "shell/consent/PartnerConsent.h"
 #include "shell/consent/UsercentricsManager.h"
@@ -30,6 +31,7 @@ void BirthdayPage::InitDropDown() {
     monthDD->SetValue(0);
     ListDays();
     dayDD->SetValue(0);
+    errordate->SetText("");
 }
 
 Date BirthdayPage::PickedDate() const {
@@ -43,23 +45,29 @@ void BirthdayPage::ListDays() {
 }
 
 void BirthdayPage::OnDayChanged(int) {
+    errordate->SetText("");
     Log::Info("Day changed");
 }
 
 void BirthdayPage::OnMonthChanged(int) {
     ListDays();
+    errordate->SetText("");
     Log::Info("month changed");
 }
 
 void BirthdayPage::OnYearChanged(int) {
     ListDays();
+    errordate->SetText("");
     Log::Info("Year changed");
 }
 
+// A day that has not come yet is a slip of the finger. Taken as the age -1, it would make the player a child for good,
+// since nobody asks for the age again once it is stored.
 void BirthdayPage::OnSubmit() {
     const int age = GetAge();
-    if (age >= AgeCheckPage::kYoungest) return SubmitDate();
-    if (age >= 0) SubmitChild(age);
+    if (age < 0) return errordate->SetText(Term("That day is still to come. Pick the day you were born."));
+    errordate->SetText("");
+    age >= AgeCheckPage::kYoungest ? SubmitDate() : SubmitChild(age);
 }
 
 void BirthdayPage::SubmitChild(int age) {

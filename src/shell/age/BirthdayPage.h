@@ -6,6 +6,7 @@
 namespace vandoria {
 
 class Dropdown;
+class Text;
 
 /// Asks for the date of birth ahead of a partner team's consent, which a child is spared.
 class BirthdayPage : public Page {
@@ -14,12 +15,14 @@ public:
     void OnDayChanged(int index);
     void OnMonthChanged(int index);
     void OnYearChanged(int index);
-    /// Does nothing for a date in the future.
+    /// Refuses a date in the future in words, and stores nothing.
     void OnSubmit();
     /// -1 for a date in the future.
     int GetAge() const { return AgeOn(Today(), PickedDate()); }
 
     Ref<Dropdown> dayDD, monthDD, yearDD;
+    /// Says what is wrong with the date.
+    Ref<Text> errordate;
 
 private:
     void OnEnable() override { InitDropDown(); }

@@ -35,7 +35,12 @@ void ConsentClient::Answer(const std::vector<std::string>& granted) {
     for (const DataProcessor& processor : kProcessors) {
         Service<Preferences>().SetInt(KeyOf(processor), std::ranges::count(granted, processor.templateId) > 0);
     }
+    onAnswered();
     std::exchange(onDismissed, {})(StoredStatus().consents);
+}
+
+bool ConsentClient::IsGranted(const DataProcessor& processor) {
+    return processor.essential || Service<Preferences>().GetInt(KeyOf(processor)) != 0;
 }
 
 ConsentStatus ConsentClient::StoredStatus() {

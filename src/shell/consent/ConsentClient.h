@@ -47,10 +47,14 @@ public:
 
     /// Stores the player's choice. What `granted` does not name is refused, unless it is essential.
     void Answer(const std::vector<std::string>& granted);
+    /// What the player has answered, also before the client is initialised: until he answers, only what is essential.
+    static bool IsGranted(const DataProcessor& processor);
 
     std::string defaultLanguage;
     /// For the banner.
     Event<BannerLayout> onFirstLayer;
+    /// After each answer, for those who must stop or start at once.
+    Event<> onAnswered;
 
 private:
     static ConsentStatus StoredStatus();

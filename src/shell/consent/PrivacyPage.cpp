@@ -2,6 +2,7 @@
 
 #include "backend/session/PlayFabAuthManager.h"
 #include "platform/base/Log.h"
+#include "shell/age/AgeCheckPage.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/startup/Routing.h"
 
@@ -20,7 +21,11 @@ Task PrivacyPage::Submission() {
 
     const auto accepted = [this] {
         GameEventsManager::Instance()->OnTermsAndConditionsCompleted();
-        Routing::EnterTutorialWithTeam(*this);
+        // The age that was picked before the terms were opened is the player's answer; the age page then leads on.
+        const PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+        if (agePage && session.UserData->AgeAtOnBoarding == 0) return agePage->SubmitAge();
+        if (!session.UserData->TutorialCompleted) return Routing::EnterTutorialWithTeam(*this);
+        Routing::ShowNextPage(*this, session.Current.value_or(AccountInfo()).displayName);
     };
     PlayFabAuthManager::Instance()->UserData->SubmitAcceptTermsAndConditions({this, accepted});
 }

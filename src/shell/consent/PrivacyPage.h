@@ -4,10 +4,15 @@
 
 namespace vandoria {
 
+class AgeCheckPage;
+
 /// The terms, whose acceptance leads into the tutorial.
 class PrivacyPage : public Page {
 public:
     void SubmitPage();
+
+    /// Where the player picked his age before he opened the terms.
+    Ref<AgeCheckPage> agePage;
 
 private:
     Task Submission();

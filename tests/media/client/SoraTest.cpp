@@ -214,6 +214,9 @@ TEST_F(SoraTest, PublishesItsTextureAndDrawsTracksBottomRowFirst) {
     sora.OnAddTrack([&](uint32_t) { ++replacedCalls; });
     sora.OnAddTrack([&](uint32_t added) { track = added; });
     EXPECT_FALSE(sora.Connect({.ChannelId = "vip-Ann"}));
+    // A stream without a source goes by its player's name.
+    backend.SetDisplayName("Ann", {&listener, [](const online::DisplayNameResult&) {}}, {});
+    Settle();
     ASSERT_TRUE(sora.Connect({.SignalingUrl = services->Origin() + "/signalling/stream",
                               .ChannelId = "vip-Ann",
                               .CapturerType = Sora::CapturerType::AppTexture,

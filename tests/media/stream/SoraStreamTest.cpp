@@ -228,6 +228,9 @@ TEST_F(SoraStreamTest, TheOverlayKeepsItsProportionsInTheBottomLeftCorner) {
 TEST_F(SoraStreamTest, PublishesToTheForwardingUnitAndLinesUpTheSoundOnItsTrack) {
     rtc::native::SetConnectStandIn({});
     stream->signalingUrl = services->Origin() + "/signalling/stream";
+    // A stream without a source goes by its player's name.
+    backend.SetDisplayName("Ann", {&listener, [](const online::DisplayNameResult&) {}}, {});
+    Settle();
     stream->StartSoraStream("vip-Ann");
     ASSERT_TRUE(stream->IsPublishing());
     *Pass().destination = rtc::PaintPortrait(1280, 720, rtc::kRed);

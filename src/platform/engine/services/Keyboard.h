@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +22,9 @@ public:
     float Axis(std::string_view name) const;
     /// "Fire1" is K or space, "Fire2" is J or left shift, and "Submit" is return.
     bool IsButtonHeld(std::string_view name) const;
+    /// How often its keys have gone down so far, counting presses that came and went within one frame, so that
+    /// what samples the button less often than every frame misses none.
+    std::uint64_t ButtonPresses(std::string_view name) const;
 
     /// For shortcuts that cheat or debug: never true unless `developmentKeys` is set.
     bool DevelopmentKeyWentDown(std::string_view key) const { return developmentKeys && WentDown(key); }
@@ -30,9 +35,11 @@ public:
 
 private:
     bool EitherHeld(std::string_view one, std::string_view other) const { return IsHeld(one) || IsHeld(other); }
+    std::uint64_t Presses(std::string_view key) const;
 
     std::set<std::string, std::less<>> held;
     std::set<std::string, std::less<>> pressed;
+    std::map<std::string, std::uint64_t, std::less<>> presses;
 };
 
 }  // namespace vandoria

@@ -91,10 +91,17 @@ bool Sequencer::MaySeal() {
 
 void Sequencer::Seal() {
     ++sealed;
+    std::vector<PackedInput> inputs;
     for (Seat& seat : seats) {
         seat.log.push_back(seat.offers.empty() ? PackedInput{} : seat.offers.front().input);
         if (!seat.offers.empty()) seat.offers.pop_front();
+        inputs.push_back(seat.log.back());
     }
+    if (onSealed) onSealed(inputs);
+}
+
+std::optional<StartPacket> Sequencer::Opening() const {
+    return HasStarted() ? std::optional(StartFor(masterSlot)) : std::nullopt;
 }
 
 void Sequencer::Discard() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "platform/lockstep/network/Packets.h"
 #include "platform/lockstep/network/SendPacer.h"
@@ -28,6 +29,11 @@ public:
 
     /// Whether the slot is so far behind that the ticks it lacks have been thrown away.
     bool IsLost(int slot) const { return seats[slot].received < discarded; }
+
+    /// The master's configuration and every record, once all the players have sent theirs.
+    std::optional<StartPacket> Opening() const;
+    /// Called with each tick's final inputs, one for each slot, as the tick is sealed.
+    std::function<void(std::span<const PackedInput>)> onSealed;
 
 private:
     struct Offer {

@@ -31,18 +31,23 @@ Json Pairs(const AnalyticsParameters& parameters) {
 }  // namespace
 
 AnalyticsJournal::AnalyticsJournal(std::string filePath, const WallClock& clock)
-    : path(std::move(filePath)), clock(&clock) {
+    : path(std::move(filePath)), clock(&clock) {}
+
+bool AnalyticsJournal::Open() {
+    if (file) return true;
+    if (gaveUp || !clock) return false;
     SetAsideWhenFull(path);
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (std::FILE* const opened = descriptor < 0 ? nullptr : fdopen(descriptor, "a")) {
         file.reset(opened, [](std::FILE* stream) { std::fclose(stream); });
-    } else {
-        GiveUp();
+        return true;
     }
+    GiveUp();
+    return false;
 }
 
 void AnalyticsJournal::Write(std::string_view type, std::string_view name, const AnalyticsParameters& parameters) {
-    if (!file) return;
+    if (!Open()) return;
     Json report{{"time", FormatIsoTime(clock->Now())}, {"type", type}};
     if (!name.empty()) report["name"] = name;
     if (!parameters.empty()) report["parameters"] = Pairs(parameters);
@@ -54,6 +59,7 @@ void AnalyticsJournal::Write(std::string_view type, std::string_view name, const
 void AnalyticsJournal::GiveUp() {
     Log::Warning("Cannot write analytics to {}: {}", path, std::strerror(errno));
     file.reset();
+    gaveUp = true;
 }
 
 }  // namespace vandoria::online

@@ -25,7 +25,8 @@ using AnalyticsParameters = std::vector<AnalyticsParameter>;
 ///
 ///     {"time":"2026-12-26T13:14:46.250Z","type":"event","name":"COIN","parameters":[["Spent",-50],["Gained",0]]}
 ///
-/// A file that cannot be written is logged once and never disturbs the game.
+/// The file is made with the first report, so that a client that reports nothing leaves nothing behind. A file that
+/// cannot be written is logged once and never disturbs the game.
 class AnalyticsJournal {
 public:
     /// A file that has grown past this is set aside at the next start, under its name followed by ".1".
@@ -37,14 +38,16 @@ public:
     AnalyticsJournal(std::string path, const WallClock& clock);
 
     void Write(std::string_view type, std::string_view name = {}, const AnalyticsParameters& parameters = {});
-    bool IsBroken() const { return clock && !file; }
+    bool IsBroken() const { return gaveUp; }
 
 private:
+    bool Open();
     void GiveUp();
 
     std::string path;
     const WallClock* clock = nullptr;
     std::shared_ptr<std::FILE> file;
+    bool gaveUp = false;
 };
 
 }  // namespace vandoria::online

@@ -5,38 +5,39 @@
 namespace vandoria::online {
 
 void ProgressAnalytics::Initialize(const std::string& applicationId, std::string_view secret) {
-    journal.Write("initialize", applicationId, {{"hasSecret", secret.empty() ? 0 : 1}});
+    if (collecting) journal.Write("initialize", applicationId, {{"hasSecret", secret.empty() ? 0 : 1}});
 }
 
 void ProgressAnalytics::StartSession() {
-    journal.Write("start");
+    if (collecting) journal.Write("start");
 }
 
 void ProgressAnalytics::SetUserId(const std::string& id) {
-    journal.Write("user", id);
+    if (collecting) journal.Write("user", id);
 }
 
 void ProgressAnalytics::SetCurrentLevel(int level) {
-    journal.Write("current-level", {}, {{"level", level}});
+    if (collecting) journal.Write("current-level", {}, {{"level", level}});
 }
 
 void ProgressAnalytics::SetApplicationVersion(const std::string& version) {
-    journal.Write("version", version);
+    if (collecting) journal.Write("version", version);
 }
 
 void ProgressAnalytics::SetUserProperty(std::string_view key, const AnalyticsParameters& record) {
-    journal.Write("property", key, record);
+    if (collecting) journal.Write("property", key, record);
 }
 
 void ProgressAnalytics::ReportTutorialStep(int step) {
-    journal.Write("tutorial", {}, {{"step", step}});
+    if (collecting) journal.Write("tutorial", {}, {{"step", step}});
 }
 
 void ProgressAnalytics::ReportLevelUp(int level) {
-    journal.Write("level-up", {}, {{"level", level}});
+    if (collecting) journal.Write("level-up", {}, {{"level", level}});
 }
 
 void ProgressAnalytics::ReportEvent(std::string_view name, const AnalyticsParameters& parameters) {
+    if (!collecting) return;
     if (logLevel == LogLevel::Debug) Log::Info("Analytics event {}", name);
     journal.Write("event", name, parameters);
 }

@@ -5,7 +5,7 @@
 namespace vandoria::online {
 
 /// The client of the analytics service that follows a player's progress: the tutorial, levels, results and currencies.
-/// It takes reports also before it is initialised.
+/// It takes reports also before it is initialised, but drops every one until collection is switched on.
 class ProgressAnalytics {
 public:
     enum class LogLevel { Debug, Release };
@@ -19,6 +19,7 @@ public:
     /// At `Debug` every event is logged as well.
     void SetLogLevel(LogLevel level) { logLevel = level; }
     void StartSession();
+    void SetCollectionEnabled(bool enabled) { collecting = enabled; }
 
     void SetUserId(const std::string& id);
     void SetCurrentLevel(int level);
@@ -32,6 +33,7 @@ public:
 private:
     AnalyticsJournal journal;
     LogLevel logLevel = LogLevel::Release;
+    bool collecting = false;
 };
 
 }  // namespace vandoria::online

@@ -52,6 +52,14 @@ WorldText::WorldText(float height) : SpriteRenderer(nullptr, Vec2(0)), height(he
     facesCamera = true;
 }
 
+float WorldText::PictureHeight() const {
+    return height * kLinePixels / kFontPixels;
+}
+
+float WorldText::LetterLine() const {
+    return height * (kLinePixels - kBaseline) / kFontPixels;
+}
+
 void WorldText::SetText(std::string value) {
     text = std::move(value);
     material.texture = Letter(DecodeUtf8(text).substr(0, kLongestLine));

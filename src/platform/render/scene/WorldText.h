@@ -16,6 +16,10 @@ public:
     void SetText(std::string value);
     const std::string& GetText() const { return text; }
 
+    /// The height of its picture, whatever the text. The letters stand on a line `LetterLine()` above its bottom.
+    float PictureHeight() const;
+    float LetterLine() const;
+
 private:
     float height;
     std::string text;

@@ -36,9 +36,9 @@ void CopiesDisplay::ShowCopies(const CardInfo& card, std::optional<int> needed) 
     ShowText(CardLevelText, std::to_string(CardRules::LevelOf(card)));
     const std::optional<int> copies = CardRules::CopiesOf(card);
     if (!copies || !needed || !StackableCounterText || !CardStackableSlider) return;
-    CardStackableSlider->SetRange(1, static_cast<float>(*needed));
-    CardStackableSlider->SetValue(static_cast<float>(*copies - 1));
-    ShowText(StackableCounterText, Fraction(*copies - 1, *needed));
+    CardStackableSlider->SetRange(0, static_cast<float>(*needed));
+    CardStackableSlider->SetValue(static_cast<float>(*copies));
+    ShowText(StackableCounterText, Fraction(*copies, *needed));
 }
 
 void RosterTile::ShowDetails() {
@@ -76,7 +76,7 @@ void CardUIElement::ShowDetails() {
 
 void CardEnergyUIElement::ShowDetails() {
     ShowText(CardNameText, cardName);
-    ShowCopies(*CardInfo, CardRules::kDefaultCopiesNeeded);
+    ShowCopies(*CardInfo, CardRules::CopiesNeeded(CardRules::LevelOf(*CardInfo)));
 }
 
 }  // namespace vandoria

@@ -37,7 +37,7 @@ private:
     virtual void ShowDetails() = 0;
 };
 
-/// A tile's level and its spare copies, which are all but the one that plays.
+/// A tile's level and its copies, counted as the upgrade counts them, against the copies that the upgrade takes.
 struct CopiesDisplay {
     Ref<Text> CardLevelText;
     Ref<Text> StackableCounterText;
@@ -77,7 +77,7 @@ private:
     void ShowDetails() override;
 };
 
-/// A compact tile, whose bar is the same at every level.
+/// A compact tile, without the rarity or the selection.
 class CardEnergyUIElement : public CardTile, public CopiesDisplay {
     void ShowDetails() override;
 };

@@ -24,12 +24,22 @@ void EnergyCard::SetupEnergyCard(const CardPtr& card, int start, int add, const 
     Log::Info("added {}", add);
     ShowText(label, "+" + std::to_string(std::max(add, 0)));
 
-    const int copies = CardRules::CopiesOf(*card).value_or(start);
-    const auto countUp = [this, copies] {
+    target = CardRules::CopiesOf(*card).value_or(start);
+    const auto countUp = [this] {
         Sparkle();
-        number2 = RunBar(*slider, copies).OnComplete({this, &EnergyCard::ShowFullness});
+        number2 = RunBar(*slider, target).OnComplete({this, &EnergyCard::ShowFullness});
     };
-    number1 = RunBar(*preslider, copies).OnComplete({this, countUp});
+    number1 = RunBar(*preslider, target).OnComplete({this, countUp});
+}
+
+void EnergyCard::FinishCount() {
+    if (!IsCounting()) return;
+    number1.Kill();
+    number2.Kill();
+    shown = target;
+    for (const Ref<Slider>& bar : {slider, preslider}) bar->SetValue(static_cast<float>(target));
+    ShowCount();
+    ShowFullness();
 }
 
 void EnergyCard::ShowCard(const CardPtr& card, int count) {
@@ -38,9 +48,11 @@ void EnergyCard::ShowCard(const CardPtr& card, int count) {
     face->SetupCard(card);
     const int level = CardRules::LevelOf(*card);
     ShowText(energyLevel, std::to_string(level));
-    const int maximum = std::max(CardRules::CopiesNeeded(level), CardRules::CopiesOf(*card)).value_or(count);
+    // The count is told against what the upgrade takes, as everywhere else; beyond that the bar stays full.
+    needed = CardRules::CopiesNeeded(level).value_or(std::max(count, CardRules::CopiesOf(*card).value_or(count)));
+    shown = count;
     for (const Ref<Slider>& bar : {slider, preslider}) {
-        bar->SetMax(static_cast<float>(maximum));
+        bar->SetMax(static_cast<float>(needed));
         bar->SetValue(static_cast<float>(count));
     }
     ShowCount();
@@ -48,18 +60,22 @@ void EnergyCard::ShowCard(const CardPtr& card, int count) {
 }
 
 Tween EnergyCard::RunBar(Slider& bar, int copies) {
-    return Tween(*this, kRunTime, [this, &bar, from = slider->Value(), to = static_cast<float>(copies)](float t) {
-        bar.SetValue(std::nearbyint(glm::mix(from, to, t)));
-        ShowCount();
-    });
+    const bool counts = &bar == slider.Get();
+    return Tween(*this, kRunTime,
+                 [this, &bar, counts, from = static_cast<float>(shown), to = static_cast<float>(copies)](float t) {
+                     const int value = static_cast<int>(std::nearbyint(glm::mix(from, to, t)));
+                     bar.SetValue(static_cast<float>(value));
+                     if (counts) shown = value;
+                     ShowCount();
+                 });
 }
 
 void EnergyCard::ShowCount() {
-    ShowText(EnergyValue, Fraction(static_cast<int>(slider->Value()), static_cast<int>(slider->Max())));
+    ShowText(EnergyValue, Fraction(shown, needed));
 }
 
 void EnergyCard::ShowFullness() {
-    PaintFill(*slider, IsFull(*slider) ? full : incomplete);
+    PaintFill(*slider, shown >= needed ? full : incomplete);
 }
 
 void EnergyCard::Sparkle() {

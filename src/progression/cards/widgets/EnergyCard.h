@@ -14,6 +14,9 @@ public:
     void SetupEnergyCard(const CardPtr& card);
     /// Counts up to them from `start`, while `label` tells how many were added.
     void SetupEnergyCard(const CardPtr& card, int start, int add, const Ref<Text>& label);
+    bool IsCounting() const { return number1.IsPlaying() || number2.IsPlaying(); }
+    /// Shows at once the count that it runs to.
+    void FinishCount();
 
     Ref<FigureCard> face;
     Ref<Text> energyLevel;
@@ -37,6 +40,10 @@ private:
 
     Tween number1;
     Tween number2;
+    /// The count on display, the copies that the upgrade takes, and the count that the reveal runs to.
+    int shown = 0;
+    int needed = 0;
+    int target = 0;
 };
 
 }  // namespace vandoria

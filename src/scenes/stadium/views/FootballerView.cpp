@@ -12,6 +12,13 @@ namespace {
 constexpr float kBadgeHeight = 2.15f;
 constexpr Colour kDust = Rgb(0xFFFBE8, 0.85f);
 constexpr Vec2 kBarSize{0.9f, 0.1f};
+constexpr float kBarRim = 0.03f;
+constexpr float kPointerSize = 0.42f;
+/// Where the pointer's picture ends at the top.
+constexpr float kPointerTop = 0.36f;
+constexpr float kNameSize = 0.3f;
+/// Of capitals, and most of a name, above the line that they stand on.
+constexpr float kLettersHeight = 0.24f;
 
 /// Its lower edge is `lift` above the badge, as the camera sees it.
 void Float(SpriteRenderer& sprite, float lift, float height, int order) {
@@ -29,15 +36,23 @@ SpriteRenderer& AddFloating(SceneObject& badge, const std::string& art, Vec2 siz
     return sprite;
 }
 
+/// From the head up: for his own footballer the pointer, then the breath and the name above it.
 void AddBadge(MarkerScript& marker) {
     SceneObject& badge = marker.Object().AddChild("Badge");
     badge.localPosition = kUp * kBadgeHeight;
     marker.badge = badge;
-    marker.spriteArrow = AddFloating(badge, "markers/pointer", Vec2(0.5f), 0.6f, kWhite, 0);
-    AddFloating(badge, "markers/bar", kBarSize + 0.06f, 0.02f, Rgb(0x0B1437, 0.85f), 1);
-    marker.barstamina = AddFloating(badge, "markers/bar", kBarSize, 0.05f, Rgb(0xB8F02B), 2);
-    marker.nameText = badge.Add<WorldText>(0.33f);
-    Float(*marker.nameText, 0.11f, 0.53f, 3);
+    marker.spriteArrow = AddFloating(badge, "markers/pointer", Vec2(kPointerSize), 0, kWhite, 0);
+    marker.pointerHeight = kPointerTop;
+
+    SceneObject& tag = badge.AddChild("Tag");
+    marker.tag = tag;
+    const float barHeight = kBarSize.y + 2 * kBarRim;
+    AddFloating(tag, "markers/bar", kBarSize + 2 * kBarRim, 0, Rgb(0x0B1437, 0.85f), 1);
+    marker.barstamina = AddFloating(tag, "markers/bar", kBarSize, kBarRim, Rgb(0xB8F02B), 2);
+    WorldText& name = tag.Add<WorldText>(kNameSize);
+    Float(name, barHeight + kBarRim - name.LetterLine(), name.PictureHeight(), 3);
+    marker.nameText = name;
+    marker.tagHeight = barHeight + kBarRim + kLettersHeight;
 }
 
 void AddMarker(SceneObject& feet, sim::PlayerType role) {

@@ -5,6 +5,7 @@
 #include "support/TallyGame.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlayer.h"
+#include "support/TestServices.h"
 
 namespace vandoria::online {
 namespace {
@@ -115,6 +116,47 @@ TEST_F(RealServer, TwoPlayersPlayAMatchToTheSameChecksumAndNoticeItsDeath) {
     ASSERT_TRUE(ann.ReconnectAndRejoin());
     Settle(ann);
     EXPECT_EQ(ann.diary.back(), "Unreachable");
+}
+
+TEST_F(RealServer, EachPlayerOfAMatchMayAskForTheRewardOfHisOwnResultOnce) {
+    TestServices services;
+    services.options.grants.believeClients = false;
+    services.Start();
+    TestPlayer annsPhone(services->Origin(), "ann's phone");
+    TestPlayer bobsPhone(services->Origin(), "bob's phone");
+    Witness& ann = Seek(annsPhone.RelayAccess(), Quick());
+    Witness& bob = Seek(bobsPhone.RelayAccess(), Quick());
+    sim::PracticePeer home(1, 0, std::make_unique<RelayTransport>(ann));
+    sim::PracticePeer away(1, 1, std::make_unique<RelayTransport>(bob));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (sim::PracticePeer* peer : {&home, &away}) peer->Advance(HastyStep(peer->runner, 8));
+            return home.IsOver() && away.IsOver();
+        },
+        10 * kLimit));
+
+    // The title data's rewards, for a victory, a draw and a defeat: gems, coins and prestige.
+    constexpr std::array<std::array<int, 3>, 3> kRewards = {{{2, 40, 10}, {1, 25, 3}, {0, 15, 0}}};
+    const auto ask = [](TestPlayer& player, const std::array<int, 3>& reward) {
+        return std::vector<bool>{player.Try(&TestPlayer::Backend::AddCurrency, kGems, reward[0]).result.has_value(),
+                                 player.Try(&TestPlayer::Backend::AddCurrency, kCoins, reward[1]).result.has_value(),
+                                 player.Script("updateLeaderboards", ScoreArgument{reward[2]}).success};
+    };
+    services.clock.Advance(std::chrono::seconds(160));
+    const sim::Frame& end = home.runner.Verified();
+    for (const auto& [player, peer] : {std::pair{&annsPhone, &home}, std::pair{&bobsPhone, &away}}) {
+        const int slot = peer->runner.LocalPlayer();
+        const int goals = end.sides[slot].Score;
+        const int against = end.sides[1 - slot].Score;
+        const size_t outcome = goals > against ? 0 : goals == against ? 1 : 2;
+        SCOPED_TRACE(testing::Message() << goals << " - " << against);
+        if (outcome != 0) {
+            EXPECT_THAT(ask(*player, kRewards[0]), testing::Each(false)) << "a victory's";
+        }
+        EXPECT_THAT(ask(*player, kRewards[outcome]), testing::Each(true));
+        EXPECT_FALSE(player->Try(&TestPlayer::Backend::AddCurrency, kCoins, kRewards[outcome][1]).result)
+            << "a second time";
+    }
 }
 
 }  // namespace

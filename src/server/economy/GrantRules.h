@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vandoria::server {
+
+/// How far the services believe what a player asks to be given.
+struct GrantRules {
+    /// Grants whatever a client asks for, unchecked. For services that serve one player alone, such as those inside
+    /// the game, where nobody shares a leaderboard or an event with him.
+    bool believeClients = false;
+    /// The battle logs kept of each player, open or closed. Starting one more drops his oldest.
+    int battlesKept = 16;
+};
+
+}  // namespace vandoria::server

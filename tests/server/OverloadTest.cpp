@@ -1,0 +1,201 @@
+#include <set>
+#include <thread>
+
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/ServerTest.h"
+#include "support/LoopbackCaller.h"
+
+namespace vandoria::server {
+namespace {
+
+using Reply = LoopbackCaller::Reply;
+
+/// The services with some of the front's limits changed. Strangers call from addresses of their own on loopback.
+class Overload : public Test {
+protected:
+    void Restart(const std::function<void(FrontLimits&)>& change) {
+        change(services.options.front);
+        services.Start();
+    }
+
+    LoopbackCaller From(const std::string& address, std::chrono::milliseconds patience = std::chrono::seconds(20)) {
+        return LoopbackCaller(address, services->Origin(), patience);
+    }
+
+    Reply Ping(const std::string& address = "127.0.0.1") { return From(address).Post("/api/ping", "{}"); }
+
+    Reply LogIn(const std::string& address, const std::string& email, const std::string& password) {
+        return From(address).Post("/api/login-with-email", ToJson(EmailLoginRequest{{email, password}}));
+    }
+
+    Reply Register(const std::string& address, const std::string& email) {
+        return From(address).Post("/api/register", ToJson(RegisterRequest{{email, "a fine password"}}));
+    }
+
+    Reply NewDevice(const std::string& address, const std::string& device) {
+        return From(address).Post("/api/login", ToJson(LoginRequest{.id = device, .info = {}}));
+    }
+
+    /// Sends these requests all at once, each from an address of its own, and gathers the answers' statuses.
+    std::multiset<int> AllAtOnce(int count, const std::function<Reply(const std::string& address, int)>& request) {
+        std::vector<int> statuses(count);
+        {
+            std::vector<std::jthread> callers;
+            for (int i = 0; i < count; ++i) {
+                callers.emplace_back([&, i] { statuses[i] = request(fmt::format("127.0.1.{}", i + 1), i).status; });
+            }
+        }
+        return {statuses.begin(), statuses.end()};
+    }
+
+    TestServices services;
+};
+
+/// Opens connections from `address` that have sent part of a request and say no more.
+struct Loiterers {
+    Loiterers(const LoopbackCaller& caller, int count) {
+        for (int i = 0; i < count; ++i) {
+            sockets.push_back(caller.Connect());
+            send(sockets.back(), "POST /api/ping HTTP/1.1\r\n", 25, MSG_NOSIGNAL);
+        }
+    }
+
+    /// One more byte on each, as a slow sender does to keep his connection.
+    void Trickle() {
+        for (const int socket : sockets) send(socket, "X", 1, MSG_NOSIGNAL);
+    }
+
+    ~Loiterers() {
+        for (const int socket : sockets) close(socket);
+    }
+
+    std::vector<int> sockets;
+};
+
+TEST_F(Overload, SlowSendersHoldUpNoOneElse) {
+    Loiterers slow(From("127.0.0.2"), 24);
+    std::jthread trickling([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(500ms);
+            slow.Trickle();
+        }
+    });
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(From("127.0.0.1", 3s).Post("/api/ping", "{}").status, 200);
+}
+
+TEST_F(Overload, SendingSlowlyDoesNotPutOffTheDeadline) {
+    Restart([](FrontLimits& limits) { limits.requestSeconds = 1; });
+    const LoopbackCaller caller = From("127.0.0.2", 5s);
+    const int socket = caller.Connect();
+    const std::string request = "POST /api/ping HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+    size_t sent = 0;
+    for (; sent < request.size(); ++sent) {
+        if (send(socket, &request[sent], 1, MSG_NOSIGNAL) != 1) break;
+        char nothing;
+        if (recv(socket, &nothing, 1, MSG_DONTWAIT) == 0) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LT(sent, request.size()) << "the request was let in after " << sent / 10.0 << " s";
+    close(socket);
+}
+
+TEST_F(Overload, ConnectionsPerAddressAreCappedAndTheRestAreBusy) {
+    Restart([](FrontLimits& limits) { limits.connectionsPerAddress = 4; });
+    const Loiterers idle(From("127.0.0.2"), 4);
+
+    const Reply fifth = From("127.0.0.2", 3s).Post("/api/ping", "{}");
+    EXPECT_EQ(fifth.status, 503);
+    EXPECT_EQ(fifth.code, "Busy");
+    EXPECT_EQ(Ping("127.0.0.3").status, 200);
+    EXPECT_EQ(Ping().status, 200);
+}
+
+TEST_F(Overload, RequestsPastTheWaitingRoomAreBusy) {
+    Restart([](FrontLimits& limits) {
+        limits.workers = 1;
+        limits.waiting = 1;
+    });
+    const auto statuses = AllAtOnce(8, [&](const std::string& address, int i) {
+        return Register(address, fmt::format("player{}@example.com", i));
+    });
+    EXPECT_GE(statuses.count(503), 1);
+    EXPECT_GE(statuses.count(200), 1);
+}
+
+TEST_F(Overload, PasswordChecksBeyondTheirTurnsAreBusyWhileOtherRequestsGoOn) {
+    Restart([](FrontLimits& limits) {
+        limits.passwordChecks = 1;
+        limits.passwordWaiting = 0;
+    });
+    std::jthread ping;
+    const auto statuses = AllAtOnce(8, [&](const std::string& address, int i) {
+        if (i == 0) ping = std::jthread([&] { EXPECT_EQ(From("127.0.0.1", 3s).Post("/api/ping", "{}").status, 200); });
+        return LogIn(address, fmt::format("nobody{}@example.com", i), "a wrong password");
+    });
+    EXPECT_GE(statuses.count(503), 1);
+    EXPECT_GE(statuses.count(401), 1);
+}
+
+TEST_F(Overload, AnUnknownEmailIsCheckedAsLongAsAKnownOne) {
+    ASSERT_EQ(Register("127.0.0.2", "ann@example.com").status, 200);
+    // With no turns for a password check, only a login that skips the check can be answered otherwise.
+    Restart([](FrontLimits& limits) {
+        limits.passwordChecks = 0;
+        limits.passwordWaiting = 0;
+    });
+    EXPECT_EQ(LogIn("127.0.0.2", "ann@example.com", "a wrong password").code, "Busy");
+    EXPECT_EQ(LogIn("127.0.0.2", "nobody@example.com", "a wrong password").code, "Busy");
+}
+
+TEST_F(Overload, WrongPasswordsBackOffByEmailAndByAddress) {
+    ASSERT_EQ(Register("127.0.0.9", "ann@example.com").status, 200);
+    const auto tryAnn = [&](const std::string& address, const std::string& password) {
+        const Reply reply = LogIn(address, "ann@example.com", password);
+        return reply.status == 200 ? "in" : reply.code;
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(tryAnn(fmt::format("127.0.2.{}", i + 1), "wrong"), "InvalidEmailOrPassword");
+    // From anywhere, and with the right password too, until the wait is over.
+    EXPECT_EQ(tryAnn("127.0.2.9", "a fine password"), "TooManyAttempts");
+    services.clock.Advance(1s);
+    EXPECT_EQ(tryAnn("127.0.2.9", "wrong"), "InvalidEmailOrPassword");
+    services.clock.Advance(1s);
+    EXPECT_EQ(tryAnn("127.0.2.9", "a fine password"), "TooManyAttempts") << "each failure doubles the wait";
+    services.clock.Advance(1s);
+    EXPECT_EQ(tryAnn("127.0.2.10", "a fine password"), "in");
+    EXPECT_EQ(tryAnn("127.0.2.10", "wrong"), "InvalidEmailOrPassword") << "a success forgets the e-mail's failures";
+
+    // One address that guesses at many e-mails.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(LogIn("127.0.0.3", fmt::format("nobody{}@example.com", i), "wrong").code, "InvalidEmailOrPassword");
+    }
+    EXPECT_EQ(LogIn("127.0.0.3", "someone@example.com", "wrong").code, "TooManyAttempts");
+    EXPECT_EQ(LogIn("127.0.0.4", "someone@example.com", "wrong").code, "InvalidEmailOrPassword");
+}
+
+TEST_F(Overload, AccountsMadeFromOneAddressAreLimitedOverTime) {
+    Restart([](FrontLimits& limits) { limits.accountsPerAddressHourly = 3; });
+    const std::function<Reply(const std::string&, int)> makers[] = {
+        [&](const std::string& address, int i) { return NewDevice(address, fmt::format("phone {}", i)); },
+        [&](const std::string& address, int i) { return Register(address, fmt::format("player{}@example.com", i)); },
+    };
+    for (const auto& make : makers) {
+        services.clock.Advance(1h);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(make("127.0.0.2", i).status, 200);
+        EXPECT_EQ(make("127.0.0.2", 3).code, "TooManyAccounts");
+        EXPECT_EQ(make("127.0.0.3", 4).status, 200);
+        EXPECT_EQ(NewDevice("127.0.0.2", "phone 0").status, 200) << "an account that exists may still log in";
+        services.clock.Advance(1h);
+        EXPECT_EQ(make("127.0.0.2", 5).status, 200);
+    }
+}
+
+TEST_F(Overload, ALimitThatWouldRefuseEveryoneStopsTheStartNamingIt) {
+    services.options.front.workers = 0;
+    EXPECT_THAT([&] { services.Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("--workers")));
+}
+
+}  // namespace
+}  // namespace vandoria::server
