@@ -8,11 +8,8 @@ find_package(GTest REQUIRED)
 find_package(glm REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc)
 find_package(nlohmann_json REQUIRED)
-<<<<<<< HEAD
 find_package(OpenCV REQUIRED COMPONENTS core imgproc objdetect)
-=======
 find_package(OpenSSL REQUIRED)
->>>>>>> main
 find_package(spdlog REQUIRED)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 find_package(SQLite3 REQUIRED)

@@ -1,9 +1,6 @@
-<<<<<<< HEAD
 #include <filesystem>
 
-=======
 #include "app/game/Allocator.h"
->>>>>>> main
 #include "app/game/Program.h"
 #include "app/game/WindowLoop.h"
 #include "platform/base/Log.h"
