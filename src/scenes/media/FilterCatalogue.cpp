@@ -21,7 +21,7 @@ struct Entry {
 };
 
 // A flag is painted on the cheek, a hat sits on the brow, and glasses go across the eyes.
-constexpr Area kCheek{{0.06f, 0.12f}, {0.42f, 0.38f}};
+constexpr Area kCheek{{0.1f, 0.24f}, {0.42f, 0.46f}};
 constexpr Area kBrow{{-0.1f, 0.72f}, {1.1f, 1.5f}};
 constexpr Area kEyes{{-0.1f, 0.4f}, {1.1f, 0.84f}};
 /// Paint lets the skin show through.
