@@ -3,6 +3,7 @@
 #include "social/device/VoxelBustersManager.h"
 #include "social/notifications/PushNotificationHandler.h"
 #include "support/SessionTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace vandoria {
 namespace {
@@ -24,17 +25,21 @@ public:
     std::vector<unsigned> asked;
 };
 
-struct NotificationsTest : SessionTest {
+/// Two phones, of which the second has not been asked anything yet. They outlive the engine, as in the game.
+struct TwoPhones {
+    AllowingScreen screen;
+    TemporaryFolder first;
+    TemporaryFolder second;
+    device::Phone phone{first.Path(), "push token"};
+    device::Phone other{second.Path(), "push token"};
+};
+
+struct NotificationsTest : TwoPhones, SessionTest {
     NotificationsTest() {
         phone.screen = &screen;
         engine.Provide<device::Phone>(phone);
         engine.onFrameStart.Add(&listener, [this] { phone.Poll(); });
     }
-
-    AllowingScreen screen;
-    device::Phone phone{profile.Path(), "push token"};
-    TemporaryFolder anotherProfile;
-    device::Phone other{anotherProfile.Path(), "push token"};
 };
 
 TEST_F(NotificationsTest, ThePushManagerAndTheDeviceWrapperAskForTheirOwnOptions) {
