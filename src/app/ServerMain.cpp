@@ -8,6 +8,16 @@
 namespace vandoria {
 namespace {
 
+void DeclareRelaySettings(Settings& settings, server::RelayLimits& relay) {
+    settings.Add("relay-connections-per-address", relay.connectionsPerAddress,
+                 "Relay connections at once from one IP address");
+    settings.Add("relay-seconds-to-greet", relay.secondsToGreet,
+                 "Seconds in which a new relay connection must prove its token");
+    settings.Add("relay-allow-guests", relay.allowGuests, "Let relay clients in that name no player");
+    settings.Add("relay-burst-bytes", relay.burstBytes, "Bytes that one relay connection may send at once");
+    settings.Add("relay-bytes-per-second", relay.bytesPerSecond, "Bytes a second that one relay connection may send");
+}
+
 void DeclareFrontLimits(Settings& settings, server::FrontLimits& limits) {
     settings.Add("connections-per-address", limits.connectionsPerAddress,
                  "HTTP connections open at once from one address; past them the answer is 503");
@@ -59,6 +69,7 @@ void DeclareSettings(Settings& settings, server::ServiceOptions& options) {
     settings.Add("public-origin", options.publicOrigin, "How links in mails begin, such as https://example.org");
     settings.Add("signalling-key", options.signallingKey, "A key that clients must show to chat or to stream");
     settings.Add("country", options.country, "The country code given as every player's location");
+    DeclareRelaySettings(settings, options.relay);
     DeclareFrontLimits(settings, options.front);
     DeclareGrantSettings(settings, options.grants);
     DeclareAccessLimits(settings, options.access);

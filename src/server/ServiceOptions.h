@@ -9,6 +9,7 @@
 #include "server/AccessLimits.h"
 #include "server/api/FrontLimits.h"
 #include "server/economy/GrantRules.h"
+#include "server/relay/RelayLimits.h"
 
 namespace vandoria::server {
 
@@ -36,6 +37,7 @@ struct ServiceOptions {
     FrontLimits front;
     GrantRules grants;
     AccessLimits access;
+    RelayLimits relay;
 };
 
 }  // namespace vandoria::server

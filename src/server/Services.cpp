@@ -42,8 +42,8 @@ std::unique_ptr<RelayServer> OpenRelay(World& world, int preferredPort) {
     const std::string host = online::Endpoint::Parse(world.options.listen).value().host;
     for (const int port : {preferredPort, 0}) {
         try {
-            return std::make_unique<RelayServer>(host, port, std::bind_front(IsRelayToken, std::cref(world)),
-                                                 std::bind_front(RecordMatch, std::ref(world)));
+            return std::make_unique<RelayServer>(host, port, std::bind_front(RelayTokenOf, std::cref(world)),
+                                                 world.options.relay, std::bind_front(RecordMatch, std::ref(world)));
         } catch (const std::runtime_error& error) {
             if (port == 0) Log::Error("No match can be played: {}", error.what());
         }
@@ -62,6 +62,7 @@ struct Services::Running {
                 .random = Random(options.seed)},
           front(options) {
         if (options.publicOrigin.empty()) world.options.publicOrigin = front.Origin();
+        LoadRelayGenerations(world);
         relay = OpenRelay(world, front.Port());
         if (relay) world.relayPort = relay->Port();
         ServeEverything(api);

@@ -191,6 +191,20 @@ TEST_F(Accounts, TicketsAndRelayTokensHoldForOnePlayerUntilTheyExpire) {
     EXPECT_EQ(ann.Try(&Backend::GetInventory).error.code, "NotAuthenticated");
 }
 
+TEST_F(Accounts, APasswordResetEndsEveryRelayTokenOfThePlayerAndNoOther) {
+    ann.Function("RegisterWithSupabase", kAnnsSignIn);
+    const std::vector<RelayToken> stolen = {ann.Do(&Backend::GetRelayToken), ann.Do(&Backend::GetRelayToken)};
+    const RelayToken bobs = bob.Do(&Backend::GetRelayToken);
+    EXPECT_EQ(ChoosePassword(RequestResetLink(), "battery+staple"), 200);
+
+    const RelayToken fresh = TestPlayer(services->Origin(), "ann's phone").Do(&Backend::GetRelayToken);
+    for (int start = 0; start < 2; ++start, services.Start()) {
+        for (const RelayToken& token : stolen) EXPECT_FALSE(services->VerifyRelayToken(ann.Id(), token.token));
+        EXPECT_TRUE(services->VerifyRelayToken(ann.Id(), fresh.token));
+        EXPECT_TRUE(services->VerifyRelayToken(bob.Id(), bobs.token));
+    }
+}
+
 TEST_F(Accounts, NoSecretIsInTheLogOrTheDatabase) {
     const LogCapture log;
     ann.Do(&Backend::SetDisplayName, "Findable Ann");

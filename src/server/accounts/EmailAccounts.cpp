@@ -10,6 +10,7 @@
 #include "server/accounts/Sessions.h"
 #include "server/accounts/UserData.h"
 #include "server/api/Api.h"
+#include "server/matches/RelayTokens.h"
 
 namespace vandoria::server {
 
@@ -177,6 +178,7 @@ std::string RequireResetLink(Call& call, const Request& request) {
 void EndAccessOf(Call& call, const std::string& player) {
     EndSessionsOf(call, player);
     EndHandedOutIdsOf(call, player);
+    RevokeRelayTokens(call, player);
 }
 
 void ResetPassword(Call& call, const Request& request) {

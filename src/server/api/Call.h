@@ -8,6 +8,7 @@
 #include "server/api/Refusal.h"
 #include "server/data/GameData.h"
 #include "server/matches/MatchResults.h"
+#include "server/matches/RelayGenerations.h"
 #include "server/security/Throttles.h"
 #include "server/security/Vault.h"
 #include "server/storage/Database.h"
@@ -26,6 +27,7 @@ struct World {
     Throttles throttles{options.front};
     /// The relay's word on how matches ended.
     MatchResults matchResults;
+    RelayGenerations relayGenerations;
 };
 
 /// One request on its way through the services, inside its own transaction.

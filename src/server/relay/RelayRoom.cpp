@@ -133,7 +133,8 @@ void RelayRoom::Leave(Visitor& visitor, bool keepPlace) {
     TellAll(relay::PlayerLeft{number, room.masterNumber});
 }
 
-RelayError RelayRoom::Apply(const Visitor&, const relay::RoomChange& change) {
+RelayError RelayRoom::Apply(const Visitor& sender, const relay::RoomChange& change) {
+    if (NumberOf(sender.userId) != room.masterNumber) return RelayError::NotMaster;
     const auto& users = change.expectedUsers;
     if (users && (!AreValidUsers(*users) || PlacesTaken(*users) > room.maxPlayers)) return RelayError::InvalidRequest;
     if (!Fits(room.properties, change.properties)) return RelayError::InvalidRequest;

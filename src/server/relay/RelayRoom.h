@@ -34,6 +34,7 @@ public:
     void Rejoin(Visitor& visitor);
     void Leave(Visitor& visitor, bool keepPlace);
 
+    /// The master's alone.
     RelayError Apply(const Visitor& sender, const online::relay::RoomChange& change);
     RelayError Apply(const Visitor& sender, online::relay::PlayerChange change);
     RelayError Apply(const Visitor& sender, online::RoomEvent event);

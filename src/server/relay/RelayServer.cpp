@@ -16,8 +16,9 @@ online::relay::UdpAddress Resolve(const std::string& host, int port) {
 
 }  // namespace
 
-RelayServer::RelayServer(const std::string& host, int port, TokenCheck checkToken, MatchDecided onDecided)
-    : switchboard(std::make_unique<Switchboard>(Resolve(host, port), std::move(checkToken), std::move(onDecided))),
+RelayServer::RelayServer(const std::string& host, int port, TokenSource tokenOf, const RelayLimits& limits,
+                         MatchDecided onDecided)
+    : switchboard(std::make_unique<Switchboard>(Resolve(host, port), std::move(tokenOf), limits, std::move(onDecided))),
       port(switchboard->Port()),
       thread([this](std::stop_token stop) {
           while (!stop.stop_requested()) Guard("the relay", [this] { switchboard->Serve(); });
@@ -27,6 +28,10 @@ RelayServer::~RelayServer() = default;
 
 std::optional<std::uint64_t> RelayServer::RoomOf(const std::string& userId, const std::string& name) const {
     return switchboard->RoomOf(userId, name);
+}
+
+std::uint64_t RelayServer::ForgedMessages() const {
+    return switchboard->ForgedMessages();
 }
 
 }  // namespace vandoria::server

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "server/matches/Referee.h"
+#include "server/relay/RelayLimits.h"
 
 namespace vandoria::server {
 
 class Switchboard;
 
-/// Whether the token vouches for that user. It is called on the relay's thread.
-using TokenCheck = std::function<bool(const std::string& userId, const std::string& token)>;
+/// The token that the services hand that user with that ticket, while it holds. It is called on the relay's thread.
+using TokenSource = std::function<std::optional<std::string>(const std::string& userId, const std::string& ticket)>;
 /// Told, on the relay's thread, of each match that its rules have decided: how long it took, and by slot its users and
 /// their outcomes.
 using MatchDecided =
@@ -25,7 +26,8 @@ using MatchDecided =
 class RelayServer {
 public:
     /// Port 0 picks one. Throws std::runtime_error when it cannot listen there.
-    RelayServer(const std::string& host, int port, TokenCheck checkToken, MatchDecided onDecided = {});
+    RelayServer(const std::string& host, int port, TokenSource tokenOf, const RelayLimits& limits = {},
+                MatchDecided onDecided = {});
     /// Every client is told, with the cause `DisconnectByServerLogic`.
     ~RelayServer();
 
@@ -33,6 +35,8 @@ public:
 
     /// The serial number of the newest room of that name in which the user has a place. Any thread may ask.
     std::optional<std::uint64_t> RoomOf(const std::string& userId, const std::string& name) const;
+    /// Messages dropped because they did not bear their sender's seal. Any thread may ask.
+    std::uint64_t ForgedMessages() const;
 
 private:
     std::unique_ptr<Switchboard> switchboard;

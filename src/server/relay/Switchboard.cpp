@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/core.h>
+#include <sodium.h>
+
 #include "platform/base/Strings.h"
 
 namespace vandoria::server {
@@ -21,22 +24,40 @@ constexpr auto kLongestBatch = 2ms;
 
 constexpr char kBestRegion[] = "eu";
 constexpr std::size_t kLongestGreetingField = 256;
-constexpr double kSecondsToGreet = 60;
 
-constexpr double kFullAllowance = 512 * 1024;
-constexpr double kAllowancePerSecond = 32 * 1024;
+/// What a message costs beyond its bytes. A runner sends a small packet for each new tick, within 5,500 bytes a second.
 constexpr double kCostOfRequest = 256;
+constexpr double kCostOfMatchPacket = 32;
+/// ENet takes somewhat more than a request may be, so that the relay can say why it refuses one.
+constexpr std::size_t kLargestPacket = 2 * (relay::kLargestRequest + relay::Seal::kOverhead);
 
 bool IsSound(const relay::Hello& hello) {
-    return hello.protocolVersion == relay::kProtocolVersion &&
-           std::max({hello.nickname.size(), hello.appVersion.size(), hello.region.size()}) <= kLongestGreetingField;
+    const std::size_t longest = std::max({hello.userId.size(), hello.ticket.size(), hello.nickname.size(),
+                                          hello.appVersion.size(), hello.region.size()});
+    return hello.protocolVersion == relay::kProtocolVersion && hello.nonce.size() == relay::kNonceBytes &&
+           longest <= kLongestGreetingField;
+}
+
+/// From the system's randomness, so that no one can tell the next.
+std::string UnpredictableGuid() {
+    std::array<std::uint64_t, 2> bits{};
+    randombytes_buf(bits.data(), sizeof(bits));
+    const auto [high, low] = bits;
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
+                       (low >> 48 & 0x3FFF) | 0x8000, low & 0xFFFFFFFFFFFF);
 }
 
 }  // namespace
 
-Switchboard::Switchboard(relay::UdpAddress address, TokenCheck checkToken, MatchDecided onDecided)
-    : host({address, kMostVisitors, relay::kLargestRequest, kDropTimeout}),
-      checkToken(std::move(checkToken)),
+Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
+                         MatchDecided onDecided)
+    : limits(limits),
+      host({.listen = address,
+            .maxPeers = kMostVisitors,
+            .largestPacket = kLargestPacket,
+            .timeout = kDropTimeout,
+            .maxPeersPerAddress = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 0))}),
+      tokenOf(std::move(tokenOf)),
       onDecided(std::move(onDecided)) {}
 
 Switchboard::~Switchboard() {
@@ -63,10 +84,7 @@ std::optional<std::uint64_t> Switchboard::RoomOf(const std::string& userId, cons
 void Switchboard::Handle(const relay::PeerEvent& event) {
     const auto known = visitors.find(event.peer);
     if (event.kind == relay::PeerEvent::Kind::Received) {
-        if (known == visitors.end() || known->second.dismissed) return;
-        Visitor& visitor = known->second;
-        if (event.channel == relay::Channel::Control) return HandleRequest(visitor, event.packet);
-        if (visitor.room) visitor.room->ReceiveMatchPacket(visitor, event.packet);
+        if (known != visitors.end() && !known->second.dismissed) Receive(known->second, event.channel, event.packet);
         return;
     }
     if (known != visitors.end()) {
@@ -74,39 +92,84 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
         visitors.erase(known);
     }
     if (event.kind == relay::PeerEvent::Kind::Connected) {
-        visitors.emplace(event.peer, Visitor{.host = host, .peer = event.peer, .allowance = kFullAllowance});
+        Visitor& visitor = visitors
+                               .emplace(event.peer, Visitor{.host = host,
+                                                            .peer = event.peer,
+                                                            .allowance = static_cast<double>(limits.burstBytes),
+                                                            .nonce = relay::FreshNonce()})
+                               .first->second;
+        visitor.Tell(relay::Challenge{visitor.nonce});
     }
 }
 
-void Switchboard::HandleRequest(Visitor& visitor, std::span<const std::uint8_t> packet) {
-    visitor.allowance -= kCostOfRequest + static_cast<double>(packet.size());
-    if (visitor.allowance < 0) return Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
+/// Before the greeting everything counts against the allowance, and only a Hello is heard. After it, a frame that does
+/// not bear the visitor's seal is not his, and costs him nothing.
+void Switchboard::Receive(Visitor& visitor, relay::Channel channel, std::span<const std::uint8_t> frame) {
+    const bool isRequest = channel == relay::Channel::Control;
+    if (!visitor.seal) {
+        if (Charge(visitor, channel, frame.size()) && isRequest) Greet(visitor, frame);
+        return;
+    }
+    const auto message = visitor.seal->Open(channel, frame);
+    if (!message) {
+        ++forged;
+        return;
+    }
+    if (!Charge(visitor, channel, frame.size())) return;
+    if (isRequest) return HandleRequest(visitor, *message);
+    if (visitor.room) visitor.room->ReceiveMatchPacket(visitor, *message);
+}
 
-    const auto request = lockstep::Decode<relay::Request>(packet);
-    const bool greets = request && std::holds_alternative<relay::Hello>(*request);
-    if (!request || greets != visitor.userId.empty()) return Dismiss(visitor, DisconnectCause::ProtocolError);
+bool Switchboard::Charge(Visitor& visitor, relay::Channel channel, std::size_t bytes) {
+    const double cost = channel == relay::Channel::Control ? kCostOfRequest : kCostOfMatchPacket;
+    visitor.allowance -= cost + static_cast<double>(bytes);
+    if (visitor.allowance >= 0) return true;
+    Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
+    return false;
+}
+
+/// The first frame must be a Hello, sealed with the key that its token gives.
+void Switchboard::Greet(Visitor& visitor, std::span<const std::uint8_t> frame) {
+    const auto message = relay::Seal::MessageOf(frame);
+    const auto request = message ? lockstep::Decode<relay::Request>(*message) : std::nullopt;
+    const relay::Hello* hello = request ? std::get_if<relay::Hello>(&*request) : nullptr;
+    if (!hello || !IsSound(*hello)) return Dismiss(visitor, DisconnectCause::ProtocolError);
+
+    const std::optional<std::string> token = TokenFor(*hello);
+    std::optional<relay::Seal> seal;
+    if (token) seal.emplace(*token, visitor.nonce, hello->nonce);
+    if (!seal || !seal->Open(relay::Channel::Control, frame)) {
+        return Dismiss(visitor, DisconnectCause::InvalidAuthentication);
+    }
+
+    const std::string region = hello->region.empty() ? kBestRegion : hello->region;
+    visitor.seal = std::move(seal);
+    visitor.userId = hello->userId.empty() ? "guest-" + UnpredictableGuid() : hello->userId;
+    visitor.nickname = EncodeUtf8(DecodeUtf8(hello->nickname));
+    visitor.realm = {hello->appVersion, region};
+    visitor.Tell(relay::Census{playersInRooms});
+    visitor.Tell(relay::Welcome{visitor.userId, region});
+    visitor.Tell(relay::Answer{});
+}
+
+/// A guest's key comes from an empty token, which proves nothing: a guest is whoever holds the connection.
+std::optional<std::string> Switchboard::TokenFor(const relay::Hello& hello) const {
+    if (hello.userId.empty() && hello.ticket.empty()) return limits.allowGuests ? std::optional("") : std::nullopt;
+    return hello.userId.empty() ? std::nullopt : tokenOf(hello.userId, hello.ticket);
+}
+
+void Switchboard::HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message) {
+    if (message.size() > relay::kLargestRequest) return visitor.Tell(relay::Answer{RelayError::RequestTooLarge});
+    const auto request = lockstep::Decode<relay::Request>(message);
+    if (!request) return Dismiss(visitor, DisconnectCause::ProtocolError);
     const RelayError error = std::visit([&](const auto& kind) { return Perform(visitor, kind); }, *request);
     if (!visitor.dismissed) visitor.Tell(relay::Answer{error});
 }
 
-RelayError Switchboard::Perform(Visitor& visitor, const relay::Hello& hello) {
-    const std::optional<std::string> userId = IsSound(hello) ? Identify(hello) : std::nullopt;
-    if (!userId) {
-        Dismiss(visitor, IsSound(hello) ? DisconnectCause::InvalidAuthentication : DisconnectCause::ProtocolError);
-        return RelayError::InvalidRequest;
-    }
-    const std::string region = hello.region.empty() ? kBestRegion : hello.region;
-    visitor.userId = *userId;
-    visitor.nickname = EncodeUtf8(DecodeUtf8(hello.nickname));
-    visitor.realm = {hello.appVersion, region};
-    visitor.Tell(relay::Census{playersInRooms});
-    visitor.Tell(relay::Welcome{visitor.userId, region});
-    return RelayError::None;
-}
-
-std::optional<std::string> Switchboard::Identify(const relay::Hello& hello) {
-    if (hello.token.empty() && hello.userId.empty()) return "guest-" + random.Guid();
-    return !hello.userId.empty() && checkToken(hello.userId, hello.token) ? std::optional(hello.userId) : std::nullopt;
+/// The greeting is over.
+RelayError Switchboard::Perform(Visitor& visitor, const relay::Hello&) {
+    Dismiss(visitor, DisconnectCause::ProtocolError);
+    return RelayError::InvalidRequest;
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinOrCreateRoom& request) {
@@ -119,7 +182,7 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinOrCreateRoom&
 RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& request) {
     RoomOptions options = request.options;
     if (visitor.room || !RelayRoom::AreValid(options, visitor.userId)) return RelayError::InvalidRequest;
-    if (options.name.empty()) options.name = random.Guid();
+    if (options.name.empty()) options.name = UnpredictableGuid();
     if (FindRoom(visitor, options.name)) return RelayError::RoomExists;
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
     return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options, onDecided));
@@ -187,9 +250,10 @@ void Switchboard::Advance(double seconds) {
     rooms.remove_if([](const RelayRoom& room) { return room.IsAbandoned(); });
 
     for (auto& [peer, visitor] : visitors) {
-        visitor.allowance = std::min(visitor.allowance + seconds * kAllowancePerSecond, kFullAllowance);
+        visitor.allowance =
+            std::min(visitor.allowance + seconds * limits.bytesPerSecond, static_cast<double>(limits.burstBytes));
         visitor.secondsConnected += seconds;
-        if (visitor.userId.empty() && visitor.secondsConnected > kSecondsToGreet) {
+        if (!visitor.seal && visitor.secondsConnected > limits.secondsToGreet) {
             Dismiss(visitor, DisconnectCause::ServerTimeout);
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <list>
 #include <map>
 #include <mutex>
 
-#include "platform/base/Random.h"
 #include "server/relay/RelayRoom.h"
 #include "server/relay/RelayServer.h"
 
@@ -15,7 +15,8 @@ namespace vandoria::server {
 /// which is what makes join-or-create atomic and gives a room's changes one order.
 class Switchboard {
 public:
-    Switchboard(online::relay::UdpAddress address, TokenCheck checkToken, MatchDecided onDecided);
+    Switchboard(online::relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
+                MatchDecided onDecided);
     ~Switchboard();
 
     int Port() const { return host.Port(); }
@@ -24,14 +25,19 @@ public:
     void Serve();
     /// This alone may be called from any thread.
     std::optional<std::uint64_t> RoomOf(const std::string& userId, const std::string& name) const;
+    std::uint64_t ForgedMessages() const { return forged; }
 
 private:
     using Clock = std::chrono::steady_clock;
     using RelayError = online::RelayError;
 
     void Handle(const online::relay::PeerEvent& event);
-    void HandleRequest(Visitor& visitor, std::span<const std::uint8_t> packet);
-    std::optional<std::string> Identify(const online::relay::Hello& hello);
+    void Receive(Visitor& visitor, online::relay::Channel channel, std::span<const std::uint8_t> frame);
+    /// False once the visitor has spent his allowance, and has been sent away.
+    bool Charge(Visitor& visitor, online::relay::Channel channel, std::size_t bytes);
+    void Greet(Visitor& visitor, std::span<const std::uint8_t> frame);
+    void HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message);
+    std::optional<std::string> TokenFor(const online::relay::Hello& hello) const;
 
     RelayError Perform(Visitor& visitor, const online::relay::Hello& hello);
     RelayError Perform(Visitor& visitor, const online::relay::JoinOrCreateRoom& request);
@@ -47,10 +53,11 @@ private:
     void Dismiss(Visitor& visitor, online::DisconnectCause cause, bool keepPlace = false);
     void Advance(double seconds);
 
+    RelayLimits limits;
     online::relay::UdpHost host;
-    TokenCheck checkToken;
+    TokenSource tokenOf;
     MatchDecided onDecided;
-    Random random{Random::FreshSeed()};
+    std::atomic<std::uint64_t> forged = 0;
     std::map<online::relay::PeerId, Visitor> visitors;
     /// Held while the rooms may change.
     mutable std::mutex serving;

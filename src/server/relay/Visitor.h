@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/online/relay/protocol/Messages.h"
+#include "platform/online/relay/protocol/Seal.h"
 #include "platform/online/relay/protocol/UdpHost.h"
 
 namespace vandoria::server {
@@ -19,7 +21,10 @@ struct Visitor {
     /// It has been sent away, and nothing more that it says is heard.
     bool dismissed = false;
 
-    /// Empty until its Hello has been accepted.
+    /// The relay's half of the key.
+    std::vector<std::uint8_t> nonce;
+    /// Set once its Hello has been accepted, and then every message it sends must bear it.
+    std::optional<online::relay::Seal> seal;
     std::string userId;
     std::string nickname;
     /// Only visitors of one realm meet: the same application version in the same region.

@@ -185,6 +185,10 @@ CREATE TABLE friend_requests_sent (
     sent INTEGER NOT NULL
 );
 CREATE INDEX friend_requests_sent_by_player ON friend_requests_sent (player, sent)
+)sql",
+                                              R"sql(
+-- Part of every relay token of the player; a rise ends them all.
+ALTER TABLE players ADD COLUMN relay_generation INTEGER NOT NULL DEFAULT 0
 )sql"};
 
 }  // namespace vandoria::server

@@ -21,6 +21,8 @@ double HastyStep(const auto& runner, int ticks) {
 
 class RelayedMatch : public RelayFixture {
 protected:
+    RelayedMatch() : RelayFixture(kHasty) {}
+
     void SetUp() override {
         ann.CreateRoom({.name = "ann-rematch", .playerTtlMilliseconds = 60'000});
         Settle(ann);
@@ -86,7 +88,7 @@ using RealServer = RelayFixture;
 
 TEST_F(RealServer, TwoPlayersPlayAMatchToTheSameChecksumAndNoticeItsDeath) {
     const TemporaryFolder folder;
-    ServerProcess server(folder.Path());
+    ServerProcess server(folder.Path(), {"--relay-bytes-per-second", std::to_string(kHasty.bytesPerSecond)});
     const auto seek = [&](const std::string& device) -> Witness& {
         RelaySettings settings = TestPlayer(server.Origin(), device).RelayAccess();
         settings.timeout = std::chrono::seconds(3);
@@ -121,6 +123,7 @@ TEST_F(RealServer, TwoPlayersPlayAMatchToTheSameChecksumAndNoticeItsDeath) {
 TEST_F(RealServer, EachPlayerOfAMatchMayAskForTheRewardOfHisOwnResultOnce) {
     TestServices services;
     services.options.grants.believeClients = false;
+    services.options.relay = kHasty;
     services.Start();
     TestPlayer annsPhone(services->Origin(), "ann's phone");
     TestPlayer bobsPhone(services->Origin(), "bob's phone");

@@ -32,13 +32,34 @@ struct Witness : RelayClient {
     std::vector<std::string> diary;
 };
 
-/// A real relay on loopback, for which the token of user "ann" is "token:ann".
+/// A real relay on loopback, for which the token of user "ann" is "ticket/secret of ann".
 class RelayFixture : public testing::Test {
 protected:
     static constexpr std::chrono::seconds kLimit{60};
 
+    static std::string TokenOf(const std::string& user) { return "ticket/secret of " + user; }
+
+    /// Tests hold many clients at once on one address.
+    static constexpr server::RelayLimits kRoomy = {.connectionsPerAddress = 256};
+    /// A match played faster than real time sends more a second than any player can.
+    static constexpr server::RelayLimits kHasty = {.connectionsPerAddress = 256, .bytesPerSecond = 1 << 24};
+
+    explicit RelayFixture(const server::RelayLimits& limits = kRoomy) : relay(OpenRelay(limits)), port(relay->Port()) {}
+
+    static std::unique_ptr<server::RelayServer> OpenRelay(const server::RelayLimits& limits = kRoomy) {
+        const auto tokenOf = [](const std::string& user, const std::string& ticket) {
+            return ticket == "ticket" ? std::optional(TokenOf(user)) : std::nullopt;
+        };
+        return std::make_unique<server::RelayServer>("127.0.0.1", 0, tokenOf, limits);
+    }
+
+    void Reopen(const server::RelayLimits& limits) {
+        relay = OpenRelay(limits);
+        port = relay->Port();
+    }
+
     RelaySettings SettingsOf(const std::string& user) const {
-        return {{"127.0.0.1", port}, "token:" + user, user, "Nick of " + user, "1.0"};
+        return {{"127.0.0.1", port}, TokenOf(user), user, "Nick of " + user, "1.0"};
     }
 
     Witness& Connect(RelaySettings settings) {
@@ -78,9 +99,8 @@ protected:
         return false;
     }
 
-    std::unique_ptr<server::RelayServer> relay = std::make_unique<server::RelayServer>(
-        "127.0.0.1", 0, [](const std::string& user, const std::string& token) { return token == "token:" + user; });
-    int port = relay->Port();
+    std::unique_ptr<server::RelayServer> relay;
+    int port;
     std::vector<std::unique_ptr<Witness>> clients;
 };
 

@@ -7,14 +7,20 @@ namespace {
 using testing::ElementsAre;
 using Rooms = RelayFixture;
 
-TEST_F(Rooms, OnlyATokenProvesAUserId) {
+TEST_F(Rooms, OnlyATokenProvesAUserIdAndGuestsNeedTheRelaysLeave) {
     RelaySettings forged = SettingsOf("ann");
-    for (const char* token : {"", "nonsense", "token:bob"}) {
+    for (const std::string& token :
+         std::vector<std::string>{"", "nonsense", "ticket/", "ticket/secret", TokenOf("bob")}) {
         forged.token = token;
         EXPECT_THAT(Connect(forged).diary, ElementsAre("InvalidAuthentication")) << token;
     }
     EXPECT_EQ(Connect("ann").UserId(), "ann");
-    EXPECT_THAT(Connect({.relay = forged.relay}).UserId(), testing::StartsWith("guest-"));
+    EXPECT_THAT(Connect({.relay = forged.relay}).diary, ElementsAre("InvalidAuthentication"));
+
+    Reopen({.allowGuests = true});
+    const std::string guest = Connect({.relay = {"127.0.0.1", port}}).UserId();
+    EXPECT_THAT(guest, testing::MatchesRegex("guest-[0-9a-f-]{36}"));
+    EXPECT_NE(Connect({.relay = {"127.0.0.1", port}}).UserId(), guest);
 }
 
 TEST_F(Rooms, PlayersWhoAskAtOnceArePairedOff) {
@@ -40,7 +46,7 @@ TEST_F(Rooms, ARandomJoinPassesOverRoomsThatDoNotSuit) {
         {"closed", [](auto& host, auto&, auto&) { host.SetRoomOpen(false); }},
         {"reserved", [](auto& host, auto&, auto&) { host.SetExpectedUsers({"cy"}); }},
         {"deserted", [](auto& host, auto&, auto&) { host.Disconnect(DisconnectCause::ServerTimeout); }},
-        {"oneself", [](auto&, auto& settings, auto&) { settings.token = "token:" + (settings.userId = "ann"); }},
+        {"oneself", [](auto&, auto& settings, auto&) { settings.token = TokenOf(settings.userId = "ann"); }},
     };
     for (const auto& [name, differ] : cases) {
         RelaySettings ann = SettingsOf("ann");
@@ -96,9 +102,14 @@ TEST_F(Rooms, ChangesReachEveryoneInOneOrderWithTheirSender) {
         client->onRoomPropertiesUpdate.Add(client, [&, client](const Properties& changes) {
             seen[client].push_back(changes.Get<int>("turn").value());
         });
+        client->onPlayerPropertiesUpdate.Add(client, [&, client](const RoomPlayer&, const Properties& changes) {
+            if (const auto turn = changes.Get<int>("turn")) seen[client].push_back(*turn);
+        });
         client->onEvent.Add(client, [&, client](const RoomEvent& event) { seen[client].push_back(-event.sender); });
     }
-    for (int turn = 0; turn < 20; ++turn) (turn % 2 ? ann : bob).SetRoomProperties({{"turn", turn}});
+    for (int turn = 0; turn < 20; ++turn) {
+        turn % 2 ? ann.SetRoomProperties({{"turn", turn}}) : bob.SetPlayerProperties({{"turn", turn}});
+    }
     bob.RaiseEvent(110);
 
     ASSERT_TRUE(RunUntil([&] { return seen[&ann].size() == 21 && seen[&bob].size() == 21; }));
@@ -107,10 +118,45 @@ TEST_F(Rooms, ChangesReachEveryoneInOneOrderWithTheirSender) {
     EXPECT_EQ(ann.CurrentRoom()->properties, bob.CurrentRoom()->properties);
 }
 
+TEST_F(Rooms, OnlyTheMasterChangesTheRoomAndEachPlayerHisOwnProperties) {
+    const LogCapture log;
+    Witness& ann = Seek("ann");
+    Witness& bob = Seek("bob");
+    const std::pair<const char*, std::function<bool(RelayClient&)>> changes[] = {
+        {"hide", [](RelayClient& client) { return client.SetRoomVisible(false); }},
+        {"close", [](RelayClient& client) { return client.SetRoomOpen(false); }},
+        {"reserve", [](RelayClient& client) { return client.SetExpectedUsers({"bob"}); }},
+        {"properties",
+         [](RelayClient& client) {
+             return client.SetRoomProperties({{"map", 9}});
+         }},
+    };
+    const Room before = *ann.CurrentRoom();
+    for (const auto& [name, change] : changes) {
+        EXPECT_TRUE(change(bob)) << name;
+        Settle(bob);
+    }
+    bob.SetPlayerProperties({{"gkLevel", 3}});
+    ASSERT_TRUE(RunUntil([&] { return ann.OtherPlayer()->properties.Contains("gkLevel"); }));
+    for (const Witness* client : {&ann, &bob}) {
+        const Room& room = *client->CurrentRoom();
+        EXPECT_EQ(std::tuple(room.visible, room.open, room.expectedUsers, room.properties),
+                  std::tuple(before.visible, before.open, before.expectedUsers, before.properties));
+    }
+    EXPECT_TRUE(log.Has("NotMaster"));
+
+    for (const auto& [name, change] : changes) change(ann);
+    ASSERT_TRUE(RunUntil([&] { return bob.CurrentRoom()->properties.Contains("map"); }));
+    const Room& changed = *bob.CurrentRoom();
+    EXPECT_EQ(std::tuple(changed.visible, changed.open, changed.expectedUsers),
+              std::tuple(false, false, std::vector<std::string>{"bob"}));
+}
+
 TEST_F(Rooms, PropertiesCannotGrowWithoutEnd) {
     const LogCapture log;
     Witness& ann = Seek("ann");
     EXPECT_FALSE(ann.SetPlayerProperties({{"huge", std::string(100'000, 'x')}}));
+    EXPECT_TRUE(log.Has("over its limit"));
     for (const char* key : {"a", "b", "c"}) ann.SetPlayerProperties({{key, std::string(20'000, 'x')}});
     Settle(ann);
 

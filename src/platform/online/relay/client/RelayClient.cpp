@@ -12,9 +12,10 @@ namespace {
 constexpr std::size_t kMatchPacketsKept = 64;
 constexpr std::chrono::microseconds kWaitStep{200};
 
-relay::Hello HelloFor(const RelaySettings& settings) {
-    return {.token = settings.token,
-            .userId = settings.userId,
+relay::Hello HelloFor(const RelaySettings& settings, std::vector<std::uint8_t> nonce) {
+    return {.userId = settings.userId,
+            .ticket = std::string(relay::TicketOf(settings.token)),
+            .nonce = std::move(nonce),
             .nickname = settings.nickname,
             .appVersion = settings.appVersion,
             .region = settings.fixedRegion};
@@ -41,8 +42,6 @@ void RelayClient::Collect() {
     for (relay::PeerEvent& event : connection->Take()) {
         if (event.kind == relay::PeerEvent::Kind::Connected) {
             arrivals.emplace_back(LinkUp{});
-            answersOwed = 0;
-            if (!Send(HelloFor(settings))) Disconnect(DisconnectCause::ProtocolError);
         } else if (event.kind == relay::PeerEvent::Kind::Disconnected) {
             arrivals.emplace_back(event.cause);
             linkEnded = true;
@@ -61,8 +60,21 @@ void RelayClient::CollectNotice(const std::vector<std::uint8_t>& packet) {
         Disconnect(DisconnectCause::ProtocolError);
         return;
     }
+    if (const auto* challenge = std::get_if<relay::Challenge>(&*notice)) return Answer(*challenge);
     if (std::holds_alternative<relay::Answer>(*notice) && answersOwed > 0) --answersOwed;
     arrivals.emplace_back(std::move(*notice));
+}
+
+/// The Hello leaves at once, so that Wait() sees the connect through. The token itself never leaves.
+void RelayClient::Answer(const relay::Challenge& challenge) {
+    if (seal || challenge.nonce.size() != relay::kNonceBytes) {
+        Disconnect(DisconnectCause::ProtocolError);
+        return;
+    }
+    std::vector<std::uint8_t> nonce = relay::FreshNonce();
+    seal.emplace(settings.token, challenge.nonce, nonce);
+    answersOwed = 0;
+    if (!Send(HelloFor(settings, std::move(nonce)))) Disconnect(DisconnectCause::ProtocolError);
 }
 
 bool RelayClient::IsAwaitingAnswer() const {
@@ -101,6 +113,7 @@ bool RelayClient::Open() {
         return false;
     }
     state = RelayState::Connecting;
+    seal.reset();
     answersOwed = 1;
     linkEnded = false;
     return true;
@@ -117,8 +130,12 @@ bool RelayClient::Disconnect(DisconnectCause cause) {
 
 bool RelayClient::Send(const relay::Request& request) {
     const lockstep::Bytes packet = lockstep::Encode(request);
-    if (packet.empty() || packet.size() > relay::kLargestRequest) return false;
-    connection->Send(relay::Channel::Control, packet);
+    if (packet.empty() || packet.size() > relay::kLargestRequest) {
+        Log::Error("A request to the relay is over its limit of {} bytes, and is not sent", relay::kLargestRequest);
+        return false;
+    }
+    if (!seal) return false;
+    connection->Send(relay::Channel::Control, seal->Wrap(relay::Channel::Control, packet));
     ++answersOwed;
     return true;
 }
@@ -171,7 +188,8 @@ bool RelayClient::RaiseEvent(std::uint8_t code, Properties content) {
 }
 
 void RelayClient::SendMatchPacket(const std::vector<std::uint8_t>& packet) {
-    if (state == RelayState::Joined) connection->Send(relay::Channel::Match, packet);
+    if (state != RelayState::Joined || !seal) return;
+    connection->Send(relay::Channel::Match, seal->Wrap(relay::Channel::Match, packet));
 }
 
 std::optional<std::vector<std::uint8_t>> RelayClient::TakeMatchPacket() {

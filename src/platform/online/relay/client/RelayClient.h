@@ -6,6 +6,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/online/relay/protocol/Messages.h"
+#include "platform/online/relay/protocol/Seal.h"
 #include "platform/online/wire/Endpoint.h"
 
 namespace vandoria::online {
@@ -14,7 +15,8 @@ class RelayConnection;
 
 struct RelaySettings {
     Endpoint relay{};
-    /// The backend's proof of `userId`; never log it. With neither, the relay assigns a guest's id.
+    /// The backend's proof of `userId`; never log it. It proves itself without being sent. With neither, the relay
+    /// assigns a guest's id, when it lets guests in.
     std::string token{};
     std::string userId{};
     std::string nickname{};
@@ -135,6 +137,7 @@ private:
     bool SendInRoom(const relay::Request& request);
     void Collect();
     void CollectNotice(const std::vector<std::uint8_t>& packet);
+    void Answer(const relay::Challenge& challenge);
 
     void Handle(LinkUp);
     void Handle(const relay::Notice& notice);
@@ -148,9 +151,13 @@ private:
     void On(const relay::RoomChange& change);
     void On(const relay::PlayerChange& change);
     void On(const RoomEvent& event);
+    /// Answered as it arrives, in Collect().
+    void On(const relay::Challenge&) {}
 
     RelaySettings settings;
     std::unique_ptr<RelayConnection> connection;
+    /// From the relay's challenge on.
+    std::optional<relay::Seal> seal;
     RelayState state = RelayState::Disconnected;
     std::optional<DisconnectCause> askedCause;
     std::deque<Arrival> arrivals;

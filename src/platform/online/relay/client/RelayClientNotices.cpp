@@ -23,6 +23,7 @@ void RelayClient::Handle(DisconnectCause reported) {
     if (onPurpose || cause == DisconnectCause::DisconnectByServerLogic) roomToRejoin.reset();
     state = RelayState::Disconnected;
     connection.reset();
+    seal.reset();
     matchPackets.clear();
 
     const Lifetime life = Life();

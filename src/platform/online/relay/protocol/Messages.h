@@ -8,18 +8,21 @@
 /// What client and relay say on the reliable channel. A message's place in its variant is its number on the wire.
 namespace vandoria::online::relay {
 
-inline constexpr std::uint32_t kProtocolVersion = 1;
+inline constexpr std::uint32_t kProtocolVersion = 2;
+/// Of a request itself, without the frame around it.
 inline constexpr std::size_t kLargestRequest = 32 * 1024;
 
+/// The answer to the relay's `Challenge`, in the first frame. A guest names neither a user nor a ticket.
 struct Hello {
     std::uint32_t protocolVersion = kProtocolVersion;
-    std::string token{};
     std::string userId{};
+    std::string ticket{};
+    std::vector<std::uint8_t> nonce{};
     std::string nickname{};
     std::string appVersion{};
     std::string region{};
 
-    void Describe(auto& codec) { codec(protocolVersion, token, userId, nickname, appVersion, region); }
+    void Describe(auto& codec) { codec(protocolVersion, userId, ticket, nonce, nickname, appVersion, region); }
 };
 
 struct JoinOrCreateRoom {
@@ -109,7 +112,14 @@ struct PlayerLeft {
     void Describe(auto& codec) { codec(number, masterNumber); }
 };
 
-using Notice =
-    std::variant<Answer, Welcome, Census, Joined, PlayerEntered, PlayerLeft, RoomChange, PlayerChange, RoomEvent>;
+/// The relay's first word on a new connection.
+struct Challenge {
+    std::vector<std::uint8_t> nonce;
+
+    void Describe(auto& codec) { codec(nonce); }
+};
+
+using Notice = std::variant<Answer, Welcome, Census, Joined, PlayerEntered, PlayerLeft, RoomChange, PlayerChange,
+                            RoomEvent, Challenge>;
 
 }  // namespace vandoria::online::relay

@@ -25,6 +25,8 @@ std::string_view NameOf(RelayError error) {
         case RelayError::RoomExists: return "RoomExists";
         case RelayError::RoomClosed: return "RoomClosed";
         case RelayError::RoomFull: return "RoomFull";
+        case RelayError::NotMaster: return "NotMaster";
+        case RelayError::RequestTooLarge: return "RequestTooLarge";
     }
     return "Unknown";
 }

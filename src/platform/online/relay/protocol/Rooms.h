@@ -26,7 +26,18 @@ enum class DisconnectCause : std::uint8_t {
 std::string_view NameOf(DisconnectCause cause);
 
 /// Why the relay refused a request.
-enum class RelayError : std::uint8_t { None, InvalidRequest, RoomNotFound, RoomExists, RoomClosed, RoomFull };
+enum class RelayError : std::uint8_t {
+    None,
+    InvalidRequest,
+    RoomNotFound,
+    RoomExists,
+    RoomClosed,
+    RoomFull,
+    /// Only the room's master may change the room.
+    NotMaster,
+    /// Over `relay::kLargestRequest`.
+    RequestTooLarge,
+};
 
 std::string_view NameOf(RelayError error);
 

@@ -41,6 +41,7 @@ std::optional<UdpAddress> UdpAddress::Resolve(const std::string& host, int port)
 UdpHost::UdpHost(const Options& options) : host(CreateHost(options)), timeout(options.timeout) {
     host->maximumPacketSize = options.largestPacket;
     host->maximumWaitingData = options.largestPacket * kPacketsWaitingPerPeer;
+    if (options.maxPeersPerAddress > 0) host->duplicatePeers = options.maxPeersPerAddress;
     if (options.listen) enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
 }
 

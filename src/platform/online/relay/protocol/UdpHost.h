@@ -54,6 +54,9 @@ public:
         std::size_t largestPacket = 0;
         /// A connection that is silent for about this long has ended.
         std::chrono::milliseconds timeout{};
+        /// Of those from one IP address, in any state; further requests to connect from there go unanswered. 0 for
+        /// no limit.
+        std::size_t maxPeersPerAddress = 0;
     };
 
     /// Throws std::runtime_error when the socket cannot be had.
