@@ -43,13 +43,25 @@ TEST_F(FiltersTest, ThePageIsReachedFromTheDashboardTriedOnAndLeftForAMatch) {
         driver->RunFrame();
         return !faces.trackables().empty();
     }));
+    // The face wears what is chosen; the wand takes it off and puts it on again.
+    const auto worn = [&] {
+        driver->RunFrame();
+        return faces.trackables().front()->meshRenderer()->material().value_or(FaceMaterial{}).name;
+    };
+    EXPECT_EQ(worn(), "Sunburst");
+    Shoot("filters-flag");
     Choose("SwapFace");
-    EXPECT_EQ(faces.trackables().front()->meshRenderer()->material()->name, "Crown");
+    EXPECT_EQ(worn(), "None");
+    Choose("SwapFace");
+    EXPECT_EQ(worn(), "Sunburst");
 
     Choose("CategoryContainerHats");
     EXPECT_EQ(Selected(), "Party Cone");
+    EXPECT_EQ(worn(), "Party Cone");
+    Shoot("filters-hat");
     Choose("FilterTile#3");
     EXPECT_EQ(Selected(), "Crown");
+    EXPECT_EQ(worn(), "Crown");
     EXPECT_EQ(ButtonLabel(), "80");
     EXPECT_TRUE(driver->ShowsText("80"));
     Shoot("filters-locked");

@@ -71,6 +71,23 @@ TEST_F(FriendsTest, ARequestByIdMakesAFriendWhosePresenceDecidesTheButton) {
     EXPECT_NE(ada.UserData()[UserDataKeys::MATCH_INVITATION].find(OwnId()), std::string::npos);
 }
 
+TEST_F(FriendsTest, ARefusedRequestSaysWhyAndInvitesNobody) {
+    OpenFriendsPage();
+    Fill("FriendID", "NOBODY-1234");
+    Choose("AddFriend");
+    driver->WaitForText("There is no such player");
+    Shoot("friends-no-such-player");
+
+    Fill("FriendID", ada.Id());
+    Choose("AddFriend");
+    driver->WaitForText("You invited Ada");
+    Fill("FriendID", OwnId());
+    Choose("AddFriend");
+    driver->WaitForText("That is your own id");
+    driver->Run(3);
+    EXPECT_FALSE(driver->ShowsText("You invited"));
+}
+
 TEST_F(FriendsTest, RequestsAppearOnTheOpenTabAndGoWhenAnswered) {
     OpenFriendsPage();
     Choose("RequestsTab");
@@ -113,7 +130,13 @@ TEST_F(FriendsTest, ContactsAreListedAndInvitedOnceARefusalIsMendedInTheSettings
     OpenFriendsPage();
     Choose("FindContacts");
     Shoot("contacts-connect");
-    for (const char* control : {"ConnectContacts", "Allow", "Deny"}) Choose(control);
+    // Each dialog says what the game wants the permission for.
+    Choose("ConnectContacts");
+    driver->WaitForText("To show your friends' pictures");
+    Shoot("contacts-gallery-permission");
+    Choose("Allow");
+    driver->WaitForText("To find the friends in your contacts who play");
+    Choose("Deny");
     driver->WaitForText("Address Book Settings");
     Shoot("contacts-refused");
     for (const char* control : {"FirstChoice", "Contacts", "Done"}) Choose(control);

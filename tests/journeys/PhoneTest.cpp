@@ -2,6 +2,7 @@
 #include "backend/session/PlayFabAuthManager.h"
 #include "journeys/JourneyTest.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/device/phone/Phone.h"
 #include "platform/render/Pictures.h"
 #include "social/device/VoxelBustersManager.h"
@@ -81,6 +82,29 @@ TEST_F(PhoneTest, APhotoIsSavedToTheGalleryAndCanBePickedThere) {
     EXPECT_EQ(heard, "refused 640 cancelled 640 ");
 }
 
+TEST_F(PhoneTest, APhotoTakenForTheProfileBecomesThePlayersPicture) {
+    options.media.camera = options.profile + "/scene.png";
+    render::WritePng(render::RasteriseSvg(*ReadFile(AssetPath("art/coach/happy.svg")), 200), options.media.camera);
+    Launch();
+    driver->WaitForPage("ProfileCreationPage");
+    Choose("ChangePicture");
+    Choose("Photo");
+    Choose("Allow");
+    Choose("Shutter");
+    PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
+    driver->WaitUntil([&] { return session.Current && Contains(session.Current->avatarUrl, "/pictures/"); },
+                      "the photo as the avatar");
+
+    // What the other screens fetch is the photo, at the size of the viewfinder.
+    std::optional<TexturePtr> shown;
+    session.RetriveContentOther(session.Current->avatarUrl,
+                                {this, [&](bool, TexturePtr picture) { shown = std::move(picture); }});
+    driver->WaitUntil([&] { return shown.has_value(); }, "the avatar's download");
+    ASSERT_TRUE(*shown);
+    EXPECT_EQ((*shown)->width, 640);
+    Shoot("profile-photo");
+}
+
 TEST_F(PhoneTest, TheOpeningLinkDecidesWhetherATeamHasInvitedThePlayer) {
     const auto open = [this](const std::string& link) {
         options.link = link;
@@ -98,6 +122,9 @@ TEST_F(PhoneTest, TheOpeningLinkDecidesWhetherATeamHasInvitedThePlayer) {
     BranchManager::Instance()->ShareImmediate("Come and play!");
     driver->WaitForText("Come and play! http://");
     Shoot("phone-share");
+    // Without a window there is no clipboard, and the sheet says so rather than nothing.
+    driver->Tap("Copy");
+    driver->WaitForText("The text could not be copied");
     EXPECT_FALSE(open(std::string(own)));
 
     driver->OpenLink("vandoria://back?code=secret#token=secret");

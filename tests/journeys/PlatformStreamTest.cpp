@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include <fmt/format.h>
+#include <httplib.h>
 
 #include "journeys/OnlineJourneyTest.h"
 #include "match/connection/MatchStarters.h"
@@ -10,6 +11,7 @@
 #include "media/setup/SocialNetworksPage.h"
 #include "media/streaming/PlatformStandIn.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/rtc/Senses.h"
 #include "platform/rtc/Tool.h"
 #include "platform/ui/graphics/Image.h"
@@ -57,6 +59,9 @@ class PlatformStreamTest : public OnlineJourneyTest {
 protected:
     PlatformStreamTest() {
         options.streaming = platforms.Settings();
+        // As a desktop program is registered with the platforms: the browser comes back to the game on loopback.
+        options.streaming.twitch.redirectUri = fmt::format("http://127.0.0.1:{}/twitch/return", FreePort());
+        options.streaming.youtube.redirectUri = fmt::format("http://localhost:{}/youtube/return", FreePort());
         options.media.camera = "portrait";
         options.media.microphone = "tone:440";
         platforms.SetIngest(fmt::format("rtmp://127.0.0.1:{}/app/{{stream_key}}", port));
@@ -64,14 +69,27 @@ protected:
 
     SocialNetworksPage& SetupPage() { return *FindByType<SocialNetworksPage>(); }
 
+    /// What the browser shows at a loopback address.
+    static std::string BrowseTo(const std::string& address) {
+        const size_t path = address.find('/', address.find("//") + 2);
+        httplib::Client browser(address.substr(0, path));
+        // A browser sends the address as the page wrote it.
+        browser.set_url_encode(false);
+        const auto page = browser.Get(address.substr(path));
+        return page && page->status == 200 ? page->body : std::string();
+    }
+
     /// Reaches the set-up page, and links Twitch by its login page and the link back.
     void LinkTwitch() {
         Arrive("Robin", 150);
         TapInTurn({"Stream"});
         driver->WaitForPage("SocialNetworksPage");
         TapInTurn({"ConnectTwitch"});
-        const std::string state = QueryValue(driver->OpenedAddresses().back(), "state");
-        driver->OpenLink(std::string("vandoria://twitch/return?code=") + PlatformStandIn::kCode + "&state=" + state);
+        const std::string login = driver->OpenedAddresses().back();
+        EXPECT_EQ(QueryValue(login, "redirect_uri"), PercentEncode(options.streaming.twitch.redirectUri));
+        const std::string back = BrowseTo(options.streaming.twitch.redirectUri + "?code=" + PlatformStandIn::kCode +
+                                          "&state=" + QueryValue(login, "state"));
+        EXPECT_TRUE(Contains(back, "return to Vandoria"));
         driver->WaitUntil([&] { return SetupPage().checkboxtwitch->Object().IsActive(); }, "Twitch's mark");
     }
 
@@ -140,8 +158,10 @@ TEST_F(PlatformStreamTest, YoutubeIsLinkedAndAddedToAStreamFromItsLayer) {
     driver->WaitForPage("SocialNetworksPage");
     TapInTurn({"ConnectYoutube"});
     EXPECT_TRUE(Contains(driver->OpenedAddresses().back(), "/o/oauth2/auth?client_id="));
-    driver->OpenLink(std::string("vandoria://youtube/return#access_token=") + PlatformStandIn::kGoogleToken +
-                     "&token_type=Bearer");
+    // Google answers in the fragment, which the page that the browser gets sends on as the query.
+    EXPECT_TRUE(Contains(BrowseTo(options.streaming.youtube.redirectUri), "location.hash"));
+    BrowseTo(options.streaming.youtube.redirectUri + "?access_token=" + PlatformStandIn::kGoogleToken +
+             "&token_type=Bearer");
     driver->WaitUntil([&] { return SetupPage().checkboxYoutube->Object().IsActive(); }, "YouTube's mark");
     TapInTurn({"ContinueToTitle"});
     Fill("StreamTitle", "Derby night");

@@ -4,6 +4,7 @@
 #include "media/stream/SoraStream.h"
 #include "media/streaming/StreamCallable.h"
 #include "media/streaming/StreamServiceManager.h"
+#include "platform/ui/controls/Selectable.h"
 
 namespace vandoria {
 namespace {
@@ -21,12 +22,17 @@ TEST_F(StreamSetupTest, ThePageAsksForAPlatformAndATitleBeforeItGoesOn) {
     EXPECT_TRUE(driver->ShowsText("Not set up on this device"));
     Shoot("stream-setup");
 
-    TapInTurn({"ContinueToTitle"});
-    driver->WaitForText("You have to connect at least one streaming platform to proceed!");
-    EXPECT_TRUE(Page().subpages[0]->IsActive());
+    // Neither platform has settings here: nothing can be connected, and nothing leads on before it is.
+    for (const Ref<StreamCallable>& connector : Page().Callables)
+        EXPECT_FALSE(connector->Object().Get<Selectable>()->IsInteractable());
+    EXPECT_FALSE(Page().continueToTitle->IsInteractable());
+    for (const char* control : {"ConnectTwitch", "ConnectYoutube", "ContinueToTitle"})
+        EXPECT_FALSE(driver->CanTap(control)) << control;
 
     // As if a platform had been linked.
     Page().Callables.front()->isTokenRetrieved = true;
+    driver->Run(0.1);
+    EXPECT_TRUE(Page().continueToTitle->IsInteractable());
     TapInTurn({"ContinueToTitle", "ContinueToShare"});
     driver->WaitForText("You have to insert a description title for your streaming session!");
     Fill("StreamTitle", "Derby night");

@@ -67,6 +67,24 @@ TEST_F(Social, InvitationsAndTheirAnswersCarryTheirTrueSender) {
     EXPECT_TRUE(bob.Script("newPlayerByReferral", FriendArgument{ann.Id()}).success);
 }
 
+TEST_F(Social, APhoneIsConfirmedOnlyWhenItIsFirstRegistered) {
+    const auto texts = [](TestPlayer& player, const std::string& token) {
+        std::vector<std::string> found;
+        for (const online::Notice& notice : player.Do(&Backend::CollectNotices, token).notices)
+            found.push_back(notice.text);
+        return found;
+    };
+    // The game registers its phone again at every start.
+    for (int start = 0; start < 3; ++start)
+        ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
+    EXPECT_THAT(texts(ann, "ann's token"), ElementsAre("Registered"));
+    ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's token", true, "Registered"});
+    EXPECT_THAT(texts(ann, "ann's token"), IsEmpty());
+    // Another phone of hers is a new registration.
+    ann.Do(&Backend::RegisterPushDevice, PushDeviceRequest{"ann's tablet", true, "Registered"});
+    EXPECT_THAT(texts(ann, "ann's tablet"), ElementsAre("Registered"));
+}
+
 TEST_F(Social, ContactsComeBackWithTheirNumberOfFriends) {
     services.options.access.mostContacts = 4;
     services.Start();

@@ -12,6 +12,7 @@
 #include "platform/device/services/DeepLinks.h"
 #include "platform/device/services/Haptics.h"
 #include "platform/device/services/LinkInbox.h"
+#include "platform/device/services/RedirectListener.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/RendererData.h"
 #include "platform/engine/services/Keyboard.h"
@@ -75,6 +76,7 @@ struct Game::Parts : Owner {
         pushCourier.Update(Time::Delta());
         phone.Poll();
         for (const std::string& link : linkInbox.Collect()) deepLinks.onActivated(link);
+        for (const std::string& link : redirects.Collect()) deepLinks.onActivated(link);
     }
 
     void DeliverInput() {
@@ -96,6 +98,8 @@ struct Game::Parts : Owner {
     device::Haptics haptics;
     device::DeepLinks deepLinks;
     device::LinkInbox linkInbox{options.profile};
+    /// The streaming platforms' logins come back to a desktop program at a loopback address.
+    device::RedirectListener redirects{{options.streaming.twitch.redirectUri, options.streaming.youtube.redirectUri}};
     device::Phone phone{options.profile, device::PushTokenOf(options.device.uniqueId)};
     audio::Mixer mixer{GameSoundBank()};
     /// With the screen-copy pass, off until a stream switches it on.

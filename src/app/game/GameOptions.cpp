@@ -41,6 +41,8 @@ std::optional<int> GameOptions::Parse(Settings& settings, int argc, const char* 
     settings.Add("contact-email", contact.email, "Where the winners of an event are told to write");
     settings.Add("title-id", title.id, "The game's id at the backend, for the e-mail login panel");
     settings.Add("development-keys", developmentKeys, "Turns on the keyboard shortcuts that cheat and debug");
+    settings.Add("link-handler", linkHandler,
+                 "Makes the game, on this profile, the user's handler of vandoria:// links at each start");
     device.DeclareSettings(settings);
     media.DeclareSettings(settings);
     analytics.DeclareSettings(settings);

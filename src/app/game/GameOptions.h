@@ -30,6 +30,8 @@ struct GameOptions {
     int width = 1280;
     int height = 720;
     bool developmentKeys = false;
+    /// Whether the windowed game makes itself the desktop's handler of its links.
+    bool linkHandler = true;
     MakerContact contact;
     PlayFabLogin::DefaultTitle title;
     AnalyticsKeys analytics;

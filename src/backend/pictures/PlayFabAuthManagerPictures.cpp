@@ -39,24 +39,33 @@ void PlayFabAuthManager::GenerateRandomAvatar(TextureCallback success) {
                                     success(picture);
                                     OnRandomAvatarGenerated();
                                 }};
-        AwsNetworkRequestManager::Instance()->UploadAvatar(
-            picture, {this, [this, stored](const std::string& url) { UpdateAvatarUrl(url, stored); }});
+        SetAvatarPicture(picture, stored);
     };
     const int number = Service<Random>().Range(1, kStockAvatars + 1);
     TexturesCacheManager::GetTexturePlayfab(fmt::format("RandomAvatars/NotReal/{0}.jpg", number), {this, loaded});
 }
 
-void PlayFabAuthManager::UpdateAvatarUrl(const std::string& url, Callback<> success) {
+void PlayFabAuthManager::SetAvatarPicture(TexturePtr picture, Callback<> success, Callback<> failure) {
+    const auto uploaded = [this, success, failure](const std::string& url) { UpdateAvatarUrl(url, success, failure); };
+    const auto refused = [failure] {
+        Log::Error("The picture could not be uploaded");
+        failure();
+    };
+    AwsNetworkRequestManager::Instance()->UploadAvatar(std::move(picture), {this, uploaded}, {this, refused});
+}
+
+void PlayFabAuthManager::UpdateAvatarUrl(const std::string& url, Callback<> success, Callback<> failure) {
     const auto stored = [this, url, success] {
         Log::Info("success updating profile image url!{}", url);
         if (Current) Current->avatarUrl = url;
         UpdateAccountInfo();
         success();
     };
-    const auto failed = [this](const BackendError& error) {
+    const auto failed = [this, failure](const BackendError& error) {
         Log::Error("failure updating profile image url!");
         OnPlayFabError(error);
         UpdateAccountInfo();
+        failure();
     };
     Backend().SetAvatarUrl(url, {this, stored}, {this, failed});
 }

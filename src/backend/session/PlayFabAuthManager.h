@@ -238,7 +238,9 @@ public:
     void RetriveContentOther(const std::string& resourceToLoad, DownloadCallback onSuccess);
     /// Gives the player a stock picture as his avatar. A failure calls nothing.
     void GenerateRandomAvatar(TextureCallback success = {});
-    void UpdateAvatarUrl(const std::string& url, Callback<> success = {});
+    /// Uploads a picture of the player's own and makes it his avatar.
+    void SetAvatarPicture(TexturePtr picture, Callback<> success = {}, Callback<> failure = {});
+    void UpdateAvatarUrl(const std::string& url, Callback<> success = {}, Callback<> failure = {});
 
     Event<> OnRandomAvatarGenerated;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "media/filters/FaceMaterial.h"
 #include "platform/base/Event.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/scene/Template.h"
@@ -15,15 +16,6 @@
 namespace vandoria {
 
 class Image;
-
-/// What a tracked face is drawn with: a picture, tinted, over a part of the face's box.
-struct FaceMaterial {
-    std::string name;
-    TexturePtr picture;
-    Colour colour = kWhite;
-    /// In shares of the face's box from its bottom left corner, Y up; it may reach beyond the box, as a hat does.
-    Area place{Vec2(0), Vec2(1)};
-};
 
 /// The renderer of a tracked face: an image laid over the face, which shows nothing until it has a material.
 class FaceMeshRenderer : public Component {

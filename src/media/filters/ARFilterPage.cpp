@@ -1,6 +1,7 @@
 #include "media/filters/ARFilterPage.h"
 
 #include "match/connection/MatchStarters.h"
+#include "media/filters/FaceSwapper.h"
 #include "media/filters/FilterCategory.h"
 #include "media/filters/FilterElement.h"
 #include "platform/ui/graphics/Image.h"
@@ -70,6 +71,8 @@ void ARFilterPage::OnElementChanged(FilterElement& element) {
     if (!element.toggleComp() || !element.toggleComp()->IsOn() || !element.filterInfo()) return;
     currentElement = &element;
     if (m_cameraImage) m_cameraImage->colour = element.filterInfo()->previewOnCameraColor;
+    // He tries on what he has chosen, locked or not.
+    if (faceSwapper) faceSwapper->Wear(element.filterInfo()->worn);
     ShowUseBuyLabel(*element.filterInfo());
 }
 

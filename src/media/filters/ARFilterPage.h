@@ -17,6 +17,8 @@ class Text;
 /// The face filters: the live camera preview in the selected filter's tint, a tab for each category, a tile for each
 /// filter, the button that uses or unlocks the selected one, and a way into a match. An unlock is neither charged nor
 /// stored: it lasts as long as the page.
+class FaceSwapper;
+
 class ARFilterPage : public Page {
 public:
     void Show() override;
@@ -42,6 +44,8 @@ public:
     Ref<Image> m_useBuyButtonCurrency;
     TexturePtr coinPicture;
     TexturePtr gemPicture;
+    /// Optional: dresses the faces in the preview in the chosen filter.
+    Ref<FaceSwapper> faceSwapper;
 
     /// The category that changed last, on or off.
     const Ref<FilterCategory>& currentFilterCategoryType() const { return currentCategory; }

@@ -21,6 +21,13 @@ void FaceSwapper::SwitchFaceMaterial() {
     faceMaterialIndex = (faceMaterialIndex + 1) % static_cast<int>(faceMaterials.size());
 }
 
+void FaceSwapper::Wear(const FaceMaterial& item) {
+    const FaceMaterial bare{.name = "None", .colour = kClear};
+    faceMaterials = {item, bare};
+    faceMaterialIndex = 0;
+    SwitchFaceMaterial();
+}
+
 // A face that comes into view wears what the others wear.
 void FaceSwapper::Dress(ARFace& face) {
     if (lastApplied < 0 || lastApplied >= static_cast<int>(faceMaterials.size())) return;

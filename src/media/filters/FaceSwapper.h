@@ -17,6 +17,8 @@ public:
 
     /// Bound to a control: every tracked face with a renderer gets the next material.
     void SwitchFaceMaterial();
+    /// Puts the item on every face at once; the control then takes it off and puts it on again.
+    void Wear(const FaceMaterial& item);
 
 protected:
     void OnFirstFrame() override;

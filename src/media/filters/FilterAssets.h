@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "media/filters/FaceMaterial.h"
 #include "media/filters/FilterCategoryType.h"
 #include "platform/engine/Maths.h"
 #include "platform/engine/Texture.h"
@@ -33,6 +34,8 @@ struct FilterInfoSO {
     Colour frameColorOff = kWhite;
     /// The page's tint of the camera's preview.
     Colour previewOnCameraColor = kWhite;
+    /// What a face wears while the filter is chosen; a material without a picture puts nothing on it.
+    FaceMaterial worn;
 };
 
 /// The recipe of a category's tiles: it fills the object that is made for each, on which or beneath which it puts a

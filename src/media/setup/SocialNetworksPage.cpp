@@ -6,6 +6,7 @@
 #include "media/streaming/StreamServiceManager.h"
 #include "platform/device/Window.h"
 #include "platform/engine/services/Localizer.h"
+#include "platform/ui/controls/Selectable.h"
 #include "platform/ui/controls/TextEntry.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
@@ -35,10 +36,18 @@ void SocialNetworksPage::Show() {
     ShowSubpage(0);
     for (const auto& [connector, note] :
          {std::pair(twitchStream, twitchNotSetUp), std::pair(ytStream, youtubeNotSetUp)}) {
-        if (connector && note) note->SetActive(!connector->IsPlatformSetUp());
+        if (!connector) continue;
+        // A platform that the game has no settings for cannot be connected, and says so.
+        const bool setUp = connector->IsPlatformSetUp();
+        if (note) note->SetActive(!setUp);
+        if (const Ref<Selectable> tile = connector->Object().Get<Selectable>()) tile->SetInteractable(setUp);
     }
     // After the sub-page, so that connectors on hidden ones are not found.
     Callables = Object().GetAllInChildren<StreamCallable>();
+}
+
+void SocialNetworksPage::Update() {
+    if (continueToTitle) continueToTitle->SetInteractable(FirstConnected() != nullptr);
 }
 
 void SocialNetworksPage::ShowLinks(const std::string& link) {

@@ -8,6 +8,7 @@
 namespace vandoria {
 
 class Image;
+class Selectable;
 class StreamCallable;
 class Text;
 class TextEntry;
@@ -48,8 +49,11 @@ public:
     /// Said on a connector whose platform the game has no settings for.
     Ref<SceneObject> twitchNotSetUp;
     Ref<SceneObject> youtubeNotSetUp;
+    /// Usable once a platform is connected.
+    Ref<Selectable> continueToTitle;
 
 private:
+    void Update() override;
     void ShowLinks(const std::string& link);
     void ShowSubpage(int index);
     StreamCallable* FirstConnected() const;

@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include <fmt/chrono.h>
-
 #include "media/streaming/PlatformExchange.h"
 #include "media/streaming/StreamingPlatforms.h"
 #include "platform/base/Clock.h"
@@ -115,8 +113,9 @@ void YoutubeStreamService::Answer(const OnText& onSuccess) const {
 }
 
 std::string YoutubeStreamService::ScheduledStartTime() const {
+    // In UTC with no zone: up to the seconds, which is all the platform reads.
     const auto start = std::chrono::floor<std::chrono::seconds>(Clock().Now() + std::chrono::minutes(5));
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}", start);
+    return FormatIsoTime(start).substr(0, std::string_view("2026-01-01T00:00:00").size());
 }
 
 Task YoutubeStreamService::SetUpBroadcast(OnText onSuccess, OnFailure onError) {

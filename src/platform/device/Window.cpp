@@ -145,8 +145,8 @@ std::string Window::Clipboard() const {
     return text ? text.get() : "";
 }
 
-void Window::SetClipboard(const std::string& text) {
-    SDL_SetClipboardText(text.c_str());
+bool Window::SetClipboard(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 }  // namespace vandoria::device

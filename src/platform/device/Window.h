@@ -38,7 +38,8 @@ public:
     void SetIcon(const std::vector<uint8_t>& rgba, int side);
 
     std::string Clipboard() const;
-    void SetClipboard(const std::string& text);
+    /// Tells whether the text is on the clipboard.
+    bool SetClipboard(const std::string& text);
 
 private:
     void Translate(const SDL_Event& event, std::vector<InputEvent>& events) const;

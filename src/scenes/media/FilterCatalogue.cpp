@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "scenes/kit/Theme.h"
 #include "scenes/media/Filters.h"
 
@@ -14,7 +16,16 @@ struct Entry {
     int price;
     CurrencyType currency;
     Colour tint;
+    /// Where it is worn, in shares of the face's box, Y up; none for where its category wears it.
+    std::optional<Area> place = std::nullopt;
 };
+
+// A flag is painted on the cheek, a hat sits on the brow, and glasses go across the eyes.
+constexpr Area kCheek{{0.1f, 0.24f}, {0.42f, 0.46f}};
+constexpr Area kBrow{{-0.1f, 0.72f}, {1.1f, 1.5f}};
+constexpr Area kEyes{{-0.1f, 0.4f}, {1.1f, 0.84f}};
+/// Paint lets the skin show through.
+constexpr Colour kPaint{1, 1, 1, 0.85f};
 
 constexpr CurrencyType kCoins = CurrencyType::COIN;
 constexpr CurrencyType kGems = CurrencyType::GEMS;
@@ -29,7 +40,7 @@ constexpr Entry kFlags[] = {
 };
 
 constexpr Entry kHats[] = {
-    {"Party Cone", "hat-party", 0, kCoins, {1, 0.8f, 0.95f, 1}},
+    {"Party Cone", "hat-party", 0, kCoins, {1, 0.8f, 0.95f, 1}, Area{{0.1f, 0.8f}, {0.9f, 1.75f}}},
     {"Top Hat", "hat-top", 250, kCoins, {0.84f, 0.84f, 0.9f, 1}},
     {"Crown", "hat-crown", 80, kGems, {1, 0.92f, 0.6f, 1}},
     {"Ranch Hat", "hat-ranch", 180, kCoins, {1, 0.84f, 0.7f, 1}},
@@ -39,14 +50,14 @@ constexpr Entry kHats[] = {
 
 constexpr Entry kGlasses[] = {
     {"Round Specs", "glasses-round", 0, kCoins, {1, 0.93f, 0.82f, 1}},
-    {"Star Shades", "glasses-star", 40, kGems, {1, 0.76f, 0.94f, 1}},
+    {"Star Shades", "glasses-star", 40, kGems, {1, 0.76f, 0.94f, 1}, Area{{-0.12f, 0.38f}, {1.12f, 0.86f}}},
     {"Heart Specs", "glasses-heart", 160, kCoins, {1, 0.74f, 0.78f, 1}},
     {"Aviators", "glasses-aviator", 220, kCoins, {0.9f, 0.86f, 0.7f, 1}},
     {"Neon Visor", "glasses-visor", 50, kGems, {0.66f, 1, 1, 1}},
     {"Pixel Shades", "glasses-pixel", 100, kCoins, {0.8f, 0.8f, 0.84f, 1}},
 };
 
-std::shared_ptr<const FilterInfoSO> MakeFilter(const Entry& entry) {
+std::shared_ptr<const FilterInfoSO> MakeFilter(FilterCategoryType type, const Entry& entry) {
     auto filter = std::make_shared<FilterInfoSO>();
     filter->filterName = entry.name;
     filter->filterImage = Art(std::string("filters/") + entry.art);
@@ -61,6 +72,9 @@ std::shared_ptr<const FilterInfoSO> MakeFilter(const Entry& entry) {
     filter->frameColorOn = kAction;
     filter->frameColorOff = kRaised;
     filter->previewOnCameraColor = entry.tint;
+    const bool isFlag = type == FilterCategoryType::Flags;
+    const Area usual = isFlag ? kCheek : type == FilterCategoryType::Hats ? kBrow : kEyes;
+    filter->worn = {entry.name, filter->filterImage, isFlag ? kPaint : kWhite, entry.place.value_or(usual)};
     return filter;
 }
 
@@ -70,7 +84,7 @@ std::shared_ptr<const FilterCategoryListSO> MakeCategory(FilterCategoryType type
     auto category = std::make_shared<FilterCategoryListSO>();
     category->filterCategoryType = type;
     category->filterElementTemplate = tile;
-    for (const Entry& entry : entries) category->listOfFilters.push_back(MakeFilter(entry));
+    for (const Entry& entry : entries) category->listOfFilters.push_back(MakeFilter(type, entry));
     return category;
 }
 

@@ -108,14 +108,6 @@ void AddGrid(const FilterPage& page, const Box& column) {
     page->filterElementsContainer = grid.Object();
 }
 
-std::vector<FaceMaterial> FaceMaterials() {
-    // In shares of the face's box, Y up: hats sit on the brow, glasses across the eyes.
-    return {{"Crown", Art("filters/hat-crown"), kWhite, {{-0.1f, 0.72f}, {1.1f, 1.5f}}},
-            {"Star Shades", Art("filters/glasses-star"), kWhite, {{-0.12f, 0.38f}, {1.12f, 0.86f}}},
-            {"Party Cone", Art("filters/hat-party"), kWhite, {{0.1f, 0.8f}, {0.9f, 1.75f}}},
-            {"Round Specs", Art("filters/glasses-round"), kWhite, {{-0.1f, 0.4f}, {1.1f, 0.84f}}}};
-}
-
 void AddPreview(const FilterPage& page, const Box& body) {
     const Piece<Shape> panel = body.Panel(kPanel).Named("Preview").Size(kPreviewSize.x, kPreviewSize.y);
     panel.At(Anchor::kLeft);
@@ -132,7 +124,7 @@ void AddPreview(const FilterPage& page, const Box& body) {
 
     const Piece<ARFaceManager> faces = camera.Child("Faces").Fill().With<ARFaceManager>();
     const Piece<FaceSwapper> swapper = faces.With<FaceSwapper>();
-    swapper->faceMaterials = FaceMaterials();
+    page->faceSwapper = swapper;
 
     const Piece<ButtonExt> swap = panel.IconButton("SwapFace", Icons::kMagic, Rgb(0xC643C9));
     swap.At(Anchor::kBottomRight, {-40, 40}).OnClick(swapper, &FaceSwapper::SwitchFaceMaterial);

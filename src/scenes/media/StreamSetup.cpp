@@ -73,7 +73,8 @@ void BuildPlatformStep(const PageBuilder<Setup>& page) {
     page->ytStream->streamingTokenRetrieved.Add(&*page,
                                                 [setup = &*page](const std::string&) { setup->YoutubeConnected(); });
     step.actions.SecondaryButton("SkipStream", Term("Not now"), kRaised).OnClick(page, &Setup::Skip);
-    step.actions.PrimaryButton("ContinueToTitle", Term("Continue")).OnClick(page, &Setup::ContinueClick, 1);
+    const Piece<ButtonExt> next = step.actions.PrimaryButton("ContinueToTitle", Term("Continue"));
+    page->continueToTitle = next.OnClick(page, &Setup::ContinueClick, 1);
 }
 
 void BuildTitleStep(const PageBuilder<Setup>& page) {

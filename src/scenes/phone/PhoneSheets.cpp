@@ -25,15 +25,22 @@ constexpr double kBannerSeconds = 5;
 struct PermissionLook {
     const char* icon;
     const char* question;
+    /// What the game declares that it needs the permission for, which the phone shows under the question.
+    const char* purpose;
 };
 
 PermissionLook LookOf(Permission permission) {
     constexpr PermissionLook kLooks[] = {
-        {Icons::kCamera, "Allow Vandoria to take pictures and record video?"},
-        {Icons::kMicrophone, "Allow Vandoria to record audio?"},
-        {Icons::kPicture, "Allow Vandoria to use your gallery?"},
-        {Icons::kContacts, "Allow Vandoria to read your contacts?"},
-        {Icons::kBell, "Allow Vandoria to send you notifications?"},
+        {Icons::kCamera, "Allow Vandoria to take pictures and record video?",
+         "For your profile photo, the video chat with your opponent and the face filters."},
+        {Icons::kMicrophone, "Allow Vandoria to record audio?",
+         "So that your opponent hears you in the video chat and on your live stream."},
+        {Icons::kPicture, "Allow Vandoria to use your gallery?",
+         "To show your friends' pictures, to let you pick your profile picture and to keep the photos you take."},
+        {Icons::kContacts, "Allow Vandoria to read your contacts?",
+         "To find the friends in your contacts who play, and to invite the others."},
+        {Icons::kBell, "Allow Vandoria to send you notifications?",
+         "To tell you when a friend wants to play with you."},
     };
     return kLooks[static_cast<size_t>(permission)];
 }
@@ -154,6 +161,7 @@ void PhoneSheets::OnDestroy() {
 
 void PhoneSheets::AskPermission(Permission permission, Callback<bool> allowed) {
     const Sheet sheet(Node(Object()), LookOf(permission).icon, Term(LookOf(permission).question));
+    AddLine(sheet.Body(), Term(LookOf(permission).purpose), 32, kFaintInk).GrowX();
     sheet.AddButton("Deny", "Don't allow", false, [allowed] { allowed(false); });
     sheet.AddButton("Allow", "Allow", true, [allowed] { allowed(true); });
 }
@@ -197,16 +205,19 @@ void PhoneSheets::TakePhoto(Callback<const ImageData&> taken) {
 }
 
 void PhoneSheets::ShowMessage(const std::vector<std::string>& recipients, const std::string& text,
-                              Callback<bool> sent) {
+                              Callback<ComposerResult> closed) {
     const bool isShared = recipients.empty();
     const Sheet sheet(Node(Object()), isShared ? Icons::kShare : Icons::kMail,
                       isShared ? Term("Share") : Term("Message to") + " " + Join(recipients, ", "), 1120);
     const Piece<Shape> field = AddCard(sheet.Body(), kField).GrowX().AsColumn({.padding = 32});
     AddLine(field, text, 32).Aligned(Align::Start).GrowX();
-    sheet.AddButton("Cancel", "Cancel", false, [sent] { sent(false); });
-    sheet.AddButton("Copy", "Copy", true, [sent, text] {
-        if (Window* const window = FindService<Window>()) window->SetClipboard(text);
-        sent(true);
+    sheet.AddButton("Cancel", "Cancel", false, [closed] { closed(ComposerResult::Cancelled); });
+    sheet.AddButton("Copy", "Copy", true, [this, closed, text] {
+        Window* const window = FindService<Window>();
+        const bool copied = window && window->SetClipboard(text);
+        ShowNotification({.title = Term("Clipboard"),
+                          .body = copied ? Term("Copied to the clipboard") : Term("The text could not be copied")});
+        closed(copied ? ComposerResult::Sent : ComposerResult::Failed);
     });
 }
 

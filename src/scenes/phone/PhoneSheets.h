@@ -15,7 +15,8 @@ public:
     void ShowSettings(Callback<> closed) override;
     void PickPicture(const std::vector<std::string>& files, Callback<const device::ImageData&> picked) override;
     void TakePhoto(Callback<const device::ImageData&> taken) override;
-    void ShowMessage(const std::vector<std::string>& recipients, const std::string& text, Callback<bool> sent) override;
+    void ShowMessage(const std::vector<std::string>& recipients, const std::string& text,
+                     Callback<device::ComposerResult> closed) override;
     void ShowNotification(const device::Notification& notification) override;
 
 private:

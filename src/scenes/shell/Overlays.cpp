@@ -70,24 +70,23 @@ LoadingScreen& AddLoadingScreen(SceneObject& parent) {
     return *loading;
 }
 
-// It takes the header's strip beside the button "Back", where it hides only the page's title while it shows: the
-// currencies stay in view as they count, and so does the page's own content below.
+// It rises in the bottom left corner, which the pages leave to their content's edge: the header with the page's
+// title and the currencies stays in view, and so do the page's actions, which stand in the bottom right.
 void AddNotice(SceneObject& scene) {
-    constexpr float kLeft = kMargin + kButtonHeight + 24;
-    constexpr float kWidth = 848;
+    constexpr float kWidth = 640;
     ShapeStyle style = Panel(kRaised, 28);
     style.border = 4;
     style.borderColour = kSky;
     style.shadow = 40;
     style.shadowOffset = {0, -16};
     const Piece<Shape> banner = Node(scene).Screen("Notices", kNoticeLayer).Plate(style).Named("Notice");
-    banner.Width(kWidth).At(Anchor::kTopLeft, {kLeft, -16}).AsRow({.padding = {24, 20}, .gap = 24});
-    banner.Picture(Art("popups/info")).Size(88, 88);
+    banner.Width(kWidth).At(Anchor::kBottomLeft, {kMargin, kMargin}).AsRow({.padding = {24, 20}, .gap = 24});
+    banner.Picture(Art("popups/info")).Size(72, 72);
 
     const Piece<RequestInformationVisualizer> notice = banner.With<RequestInformationVisualizer>();
-    notice->textVisualizer = banner.Sentence("", 34).Literal().Aligned(Align::Start).GrowX();
+    notice->textVisualizer = banner.Sentence("", 32).Literal().Aligned(Align::Start).GrowX();
     notice->canvasGroupComp = AddFader(banner);
-    banner.And<Drop>(kHeaderHeight);
+    banner.And<Drop>(-kButtonHeight);
 }
 
 void AddHints(SceneObject& scene) {

@@ -36,12 +36,15 @@ void RegisterPushDevice(Call& call, const PushDeviceRequest& request) {
     RequireLine(request.token, kLongestToken, "The device token");
     // A token names a device, and the first player who showed it keeps it: nobody else can turn his notices aside.
     const std::string digest = call.vault.Digest(request.token);
+    // The game registers its phone at every start; only a new registration is worth a notice.
+    const bool known =
+        call.db.Exists("SELECT 1 FROM push_devices WHERE digest = ? AND player = ?", digest, call.player);
     call.db.Run("INSERT OR IGNORE INTO push_devices (digest, player, sealed) VALUES (?, ?, ?)", digest, call.player,
                 call.vault.Seal(request.token));
     if (!call.db.Exists("SELECT 1 FROM push_devices WHERE digest = ? AND player = ?", digest, call.player)) {
         throw Refusal(Status::Conflict, "DeviceTaken", "This device receives the notifications of another player");
     }
-    if (!request.sendConfirmation) return;
+    if (!request.sendConfirmation || known) return;
 
     RequireLine(request.confirmationMessage, kLongestText, "The confirmation");
     QueueNotice(call, call.player, request.confirmationMessage);

@@ -75,11 +75,20 @@ void ProfileCreationPage::OnNameStored(const std::string& name) {
 }
 
 void ProfileCreationPage::CaptureImageFromCamera() {
-    VoxelBustersManager::Instance().CaptureImageFromCameraAndSave(Preview(), {}, true);
+    VoxelBustersManager::Instance().CaptureImageFromCameraAndSave(Chosen(), {}, true);
 }
 
 void ProfileCreationPage::GetImageFromCameraRoll() {
-    VoxelBustersManager::Instance().SelectImageFromGallery(Preview());
+    VoxelBustersManager::Instance().SelectImageFromGallery(Chosen());
+}
+
+Callback<TexturePtr> ProfileCreationPage::Chosen() {
+    return {this, [this](TexturePtr picture) {
+                OnTextRetrieved(picture);
+                // Shown until the account holds it; if it cannot, the preview goes back to the picture it holds.
+                PlayFabAuthManager::Instance()->SetAvatarPicture(std::move(picture), {},
+                                                                 {this, &ProfileCreationPage::RefreshImage});
+            }};
 }
 
 void ProfileCreationPage::RefreshImage() {

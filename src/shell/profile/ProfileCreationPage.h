@@ -17,7 +17,7 @@ public:
     void OnDisplayNameChanged(const std::string& newname);
     void OnSubmitPressed();
 
-    /// A picture from either changes the preview and nothing else.
+    /// A picture from either is shown at once, and becomes the player's avatar.
     void CaptureImageFromCamera();
     void GetImageFromCameraRoll();
     /// Shows the account's avatar.
@@ -37,6 +37,8 @@ private:
     Task ChoosePage();
     void OnNameStored(const std::string& name);
     Callback<TexturePtr> Preview() { return {this, &ProfileCreationPage::OnTextRetrieved}; }
+    /// Shows a picture from the camera or the gallery, and makes it the player's avatar.
+    Callback<TexturePtr> Chosen();
 
     /// Empty while the entry is not valid.
     std::string displayName;

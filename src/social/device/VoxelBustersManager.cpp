@@ -135,7 +135,9 @@ void VoxelBustersManager::RequestNotificationServices(Callback<> onPermissionGra
     const auto answered = [=](const Outcome<NotificationStatus>& status) {
         !status.error&& status.value == NotificationStatus::Authorized ? onPermissionGranted() : onPermissionRejected();
     };
-    Service<Phone>().RequestNotifications({this, answered});
+    constexpr NotificationOptions kAsked{NotificationOptions::Badge | NotificationOptions::Sound |
+                                         NotificationOptions::Alert};
+    Service<Phone>().RequestNotifications(kAsked, {this, answered});
 }
 
 void VoxelBustersManager::CheckNotificationSettings(Callback<> onSettingsUnauthorized) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "backend/cloud/CloudScriptFunctionsHelper.h"
 #include "backend/session/PlayFabAuthManager.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/services/Localizer.h"
@@ -59,6 +60,7 @@ void FriendInvitationsPage::OnEnable() {
     PlayfabCloudRequests& requests = *Session().CloudRequests;
     requests.onAcceptFriendRequest.Add(this, &FriendInvitationsPage::OnAcceptFriendRequest);
     requests.onRejectFriendRequest.Add(this, &FriendInvitationsPage::OnFriendInviteRejectedSucceded);
+    requests.onSendFriendRequest.Add(this, &FriendInvitationsPage::OnFriendRequestSent);
     UpdateMyFriendsLabel();
     UpdateInvitationsLabels();
     Run(CheckFriends());
@@ -70,6 +72,7 @@ void FriendInvitationsPage::OnDisable() {
     if (const Ref<PlayFabAuthManager> session = PlayFabAuthManager::IfExists(); session && session->CloudRequests) {
         session->CloudRequests->onAcceptFriendRequest.RemoveAll(this);
         session->CloudRequests->onRejectFriendRequest.RemoveAll(this);
+        session->CloudRequests->onSendFriendRequest.RemoveAll(this);
     }
     for (const Ref<FriendUIElement>& row : std::exchange(friendUIElementInvitations, {})) row->Object().Destroy();
     StopAllTasks();
@@ -122,11 +125,21 @@ void FriendInvitationsPage::SendFriendInvite() {
     if (Trim(id).empty()) return;
     Session().CloudRequests->SendFriendRequest(id);
     FriendIDField->SetText("");
+}
+
+// The player is told of the request by the name of its receiver once it has been taken, and why it has not otherwise:
+// the field is empty by then.
+void FriendInvitationsPage::OnFriendRequestSent(const online::ScriptResult& result) {
+    using namespace CloudScriptFunctionsHelper;
+    const auto reply = TryFromJson<online::InvitationCloudResponse>(result.functionResult, JsonDialect::Plain);
+    if (!reply) return GameEventsManager::Instance()->OnShowMessage(ReportUnreadable(result));
+    if (!reply->success) return GameEventsManager::Instance()->OnShowMessage(FailureText(*reply));
+
     const auto announce = [](const online::CombinedInfo& other) {
         if (!other.accountInfo) return;
         GameEventsManager::Instance()->OnSendFriendRequestButtonTap(other.accountInfo->displayName);
     };
-    Session().GetFriendData(id, {this, announce});
+    Session().GetFriendData(reply->friendId, {this, announce});
 }
 
 void FriendInvitationsPage::AddNewFriend(const FriendUIElement::Record& friendData) {

@@ -73,6 +73,7 @@ private:
     void OnRequestRowsChanged();
     void OnAcceptFriendRequest(const online::ScriptResult& result);
     void OnFriendInviteRejectedSucceded(const online::ScriptResult& result) { RemoveAnsweredRow(result); }
+    void OnFriendRequestSent(const online::ScriptResult& result);
     /// Returns that row's record; none when the answer failed or there is no such row.
     FriendUIElement::Record RemoveAnsweredRow(const online::ScriptResult& result);
 

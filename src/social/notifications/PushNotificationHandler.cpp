@@ -70,7 +70,9 @@ void PushNotificationHandler::RequestPermission() {
     Log::Info("**** requesting permissions ****");
     if (Service<Phone>().IsRegisteredForPush()) return;
     Log::Info("**** permissions never been requested. Requesting ****");
-    Service<Phone>().RequestNotifications({this, &PushNotificationHandler::OnPermissionAnswered});
+    constexpr NotificationOptions kAsked{NotificationOptions::Badge | NotificationOptions::Sound |
+                                         NotificationOptions::Alert | NotificationOptions::AppNotificationSettings};
+    Service<Phone>().RequestNotifications(kAsked, {this, &PushNotificationHandler::OnPermissionAnswered});
 }
 
 void PushNotificationHandler::OnPermissionAnswered(const Outcome<NotificationStatus>& status) {

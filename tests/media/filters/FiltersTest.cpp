@@ -43,6 +43,7 @@ std::shared_ptr<const FilterInfoSO> Filter(std::string name, int price, Currency
     filter->costBackgroundColorOn = Rgb(0x0B1437);
     filter->costBackgroundColorOff = Rgb(0x1B2A6B);
     filter->previewOnCameraColor = {1, 0.5f, 0.25f, 1};
+    filter->worn.name = filter->filterName;
     return filter;
 }
 
@@ -215,6 +216,33 @@ TEST_F(FilterPageTest, ATemplateWithoutATileOrAMissingFilterDropsThatTile) {
     RunFrames(1);
     EXPECT_EQ(parent.Children().size(), 1u);
     EXPECT_EQ(made->toggleComp()->GetGroup(), parent.Get<ToggleGroup>());
+}
+
+TEST_F(FilterPageTest, TheFaceInThePreviewWearsTheChosenFilterWhichTheWandTakesOffAndPutsOn) {
+    SceneObject& faces = CreateObject("Faces");
+    ARFaceManager& manager = faces.Add<ARFaceManager>();
+    manager.usesCamera = false;
+    page->faceSwapper = faces.Add<FaceSwapper>();
+    RunFrames(1);
+    manager.Track({{.id = 1, .width = 0.5f, .height = 0.5f}});
+    const auto worn = [&] {
+        return manager.trackables().at(0)->meshRenderer()->material().value_or(FaceMaterial{}).name;
+    };
+
+    page->Show();
+    EXPECT_EQ(worn(), "Sun");
+    page->faceSwapper->SwitchFaceMaterial();
+    EXPECT_EQ(worn(), "None");
+    page->faceSwapper->SwitchFaceMaterial();
+    EXPECT_EQ(worn(), "Sun");
+
+    // A locked one is tried on as well, and so is the first of another category.
+    Tiles(0).at(1)->toggleComp()->SetOn(true);
+    EXPECT_EQ(worn(), "Tide");
+    page->filterCategories[1]->toggleComp->SetOn(true);
+    EXPECT_EQ(worn(), "Crown");
+    manager.Track({{.id = 1, .width = 0.5f, .height = 0.5f}, {.id = 2, .x = 0.5f, .width = 0.5f, .height = 0.5f}});
+    EXPECT_EQ(manager.trackables().at(1)->meshRenderer()->material()->name, "Crown");
 }
 
 struct FaceSwapperTest : EngineTest {

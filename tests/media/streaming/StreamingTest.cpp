@@ -220,6 +220,16 @@ TEST_F(StreamingTest, YoutubeAnswersOnlyOnceTheStreamIsBound) {
     EXPECT_FALSE(log.Has("abcd-efgh"));
 }
 
+TEST_F(StreamingTest, YoutubeSchedulesTheBroadcastFiveMinutesAheadInUtcWhateverTheLocalZone) {
+    // Just before midnight, so that a local offset of any size shows in the date as well as the hour.
+    services.clock.Advance(ParseIsoTime("2027-03-01T23:57:30.800Z").value() - services.clock.Now());
+    youtube->_accessToken = PlatformStandIn::kGoogleToken;
+    youtube->GetRtmpUrl(Keep(answer), Count(failures));
+    Idle();
+    const std::string body = platforms.Last("/youtube/v3/liveBroadcasts body");
+    EXPECT_TRUE(Contains(body, R"("scheduledStartTime":"2027-03-02T00:02:30")")) << body;
+}
+
 TEST_F(StreamingTest, AFailedYoutubeCreationCallsTheErrorAndBindsNothing) {
     for (const std::string path : {"/youtube/v3/liveBroadcasts", "/youtube/v3/liveStreams"}) {
         platforms.Fail(path, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/phone/Phone.h"
+#include "platform/device/phone/PhoneScreen.h"
 #include "platform/device/phone/VCards.h"
 #include "platform/device/services/LinkInbox.h"
 #include "support/TemporaryFolder.h"
@@ -37,6 +39,64 @@ TEST(LinkInbox, TakesLinksWholeWhileAGameIsRunning) {
         EXPECT_EQ(inbox.Collect(), Texts{});
     }
     EXPECT_FALSE(LinkInbox::HandOver(profile.Path(), "late"));
+}
+
+/// Answers every permission dialog as it is told, and remembers what the notifications' dialogs asked for.
+class AnsweringScreen : public PhoneScreen {
+public:
+    void AskPermission(Permission, Callback<bool> allowed) override { allowed(allow); }
+    void AskForNotifications(NotificationOptions options, Callback<bool> allowed) override {
+        asked.push_back(options.bits);
+        allowed(allow);
+    }
+    void ShowSettings(Callback<>) override {}
+    void PickPicture(const std::vector<std::string>&, Callback<const ImageData&>) override {}
+    void TakePhoto(Callback<const ImageData&>) override {}
+    void ShowMessage(const std::vector<std::string>&, const std::string&, Callback<ComposerResult>) override {}
+    void ShowNotification(const Notification&) override {}
+
+    bool allow = true;
+    std::vector<unsigned> asked;
+};
+
+NotificationStatus Request(Phone& phone, unsigned options) {
+    std::optional<NotificationStatus> status;
+    phone.RequestNotifications({options}, {Lifetime::Forever(), [&](const Outcome<NotificationStatus>& outcome) {
+                                               EXPECT_FALSE(outcome.error);
+                                               status = outcome.value;
+                                           }});
+    for (int frame = 0; frame < 3 && !status; ++frame) phone.Poll();
+    return status.value();
+}
+
+TEST(Phone, AsksForTheNotificationsThatTheGameNamesAndGrantsQuietDeliveryWithoutAsking) {
+    const TemporaryFolder profile;
+    AnsweringScreen screen;
+    constexpr unsigned kPlain = 7, kQuiet = 7 | NotificationOptions::Provisional;
+    {
+        Phone phone(profile.Path(), "token");
+        phone.screen = &screen;
+        EXPECT_EQ(Request(phone, kQuiet), NotificationStatus::Provisional);
+        EXPECT_EQ(screen.asked, std::vector<unsigned>{});
+        std::optional<std::string> token;
+        phone.RegisterForPush({Lifetime::Forever(), [&](const Outcome<std::string>& given) { token = given.value; }});
+        phone.Poll();
+        EXPECT_EQ(token, "token");
+        EXPECT_TRUE(phone.IsRegisteredForPush());
+    }
+
+    Phone phone(profile.Path(), "token");
+    phone.screen = &screen;
+    EXPECT_EQ(phone.NotificationSettings(), NotificationStatus::Provisional);
+    screen.allow = false;
+    EXPECT_EQ(Request(phone, 39), NotificationStatus::Denied);
+    EXPECT_EQ(screen.asked, std::vector<unsigned>{39});
+    // Once he has decided, nobody asks him again, quietly or not.
+    screen.allow = true;
+    EXPECT_EQ(Request(phone, kQuiet), NotificationStatus::Denied);
+    EXPECT_EQ(Request(phone, kPlain), NotificationStatus::Denied);
+    EXPECT_EQ(screen.asked, std::vector<unsigned>{39});
+    EXPECT_EQ(Phone(profile.Path(), "token").NotificationSettings(), NotificationStatus::Denied);
 }
 
 }  // namespace

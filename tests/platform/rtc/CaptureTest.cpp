@@ -57,8 +57,12 @@ TEST_F(Capture, ASoundFileIsFollowedBySilence) {
 
 TEST_F(Capture, FindsTheFaceInThePicture) {
     MediaSystem system({.camera = "portrait"});
+    // The detector needs nothing that is not there, so it has nothing to complain of.
+    testing::internal::CaptureStderr();
     const FaceTracker tracker(system);
-    ASSERT_TRUE(Eventually([&] { return !tracker.Faces().empty(); })) << log.Text();
+    const bool found = Eventually([&] { return !tracker.Faces().empty(); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(found) << log.Text();
     const Face face = tracker.Faces().at(0);
     EXPECT_NEAR(face.x + face.width / 2, 0.5, 0.05);
     EXPECT_NEAR(face.y + face.height / 2, 0.47, 0.1);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr char kDecisionsFile[] = "/permissions.json";
 constexpr char kContactsFile[] = "/contacts.vcf";
+/// Among the decisions, beside the permissions' names: notifications that were allowed without asking.
+constexpr char kProvisionalNotifications[] = "Notifications (provisional)";
 
 template <class Work>
 auto OutcomeOf(Work work) -> Outcome<decltype(work())> {
@@ -152,8 +154,8 @@ void Phone::LoadPhoto(const AddressBookEntry& contact, Answer<ImageData> answer)
 }
 
 void Phone::ComposeMessage(std::vector<std::string> recipients, std::string body, Callback<ComposerResult> closed) {
-    const Callback<bool> done = Closing<bool>(
-        [this, closed](bool sent) { Later(closed, sent ? ComposerResult::Sent : ComposerResult::Cancelled); });
+    const Callback<ComposerResult> done =
+        Closing<ComposerResult>([this, closed](ComposerResult result) { Later(closed, result); });
     sheets.emplace_back([=, this] { screen->ShowMessage(recipients, body, done); });
 }
 
@@ -162,21 +164,47 @@ void Phone::Share(std::string text, Callback<ComposerResult> closed) {
 }
 
 NotificationStatus Phone::NotificationSettings() const {
-    if (Status(Permission::Notifications) == AccessStatus::NotDetermined) return NotificationStatus::NotDetermined;
-    return Allows(Permission::Notifications) ? NotificationStatus::Authorized : NotificationStatus::Denied;
+    if (Status(Permission::Notifications) != AccessStatus::NotDetermined)
+        return Allows(Permission::Notifications) ? NotificationStatus::Authorized : NotificationStatus::Denied;
+    return decisions.contains(kProvisionalNotifications) ? NotificationStatus::Provisional
+                                                         : NotificationStatus::NotDetermined;
 }
 
-void Phone::RequestNotifications(Answer<NotificationStatus> answer) {
-    RequestAccess(Permission::Notifications, {this, [this, answer](const Outcome<AccessStatus>& outcome) {
-                                                  answer({NotificationSettings(), outcome.error});
-                                              }});
+bool Phone::NotificationsAllowed() const {
+    const NotificationStatus status = NotificationSettings();
+    return status == NotificationStatus::Authorized || status == NotificationStatus::Provisional;
+}
+
+void Phone::RequestNotifications(NotificationOptions options, Answer<NotificationStatus> answer) {
+    const auto answered = [this, answer](std::optional<std::string> error) {
+        Later(answer, Outcome<NotificationStatus>{NotificationSettings(), std::move(error)});
+    };
+    const Callback<bool> decide = Closing<bool>([this, answered](bool allowed) {
+        answered(OutcomeOf([&] {
+                     SetAllowed(Permission::Notifications, allowed);
+                     return true;
+                 }).error);
+    });
+    sheets.emplace_back([this, options, decide, answered] {
+        if (Status(Permission::Notifications) != AccessStatus::NotDetermined)
+            return decide(Allows(Permission::Notifications));
+        if (!options.Has(NotificationOptions::Provisional)) return screen->AskForNotifications(options, decide);
+
+        sheetIsOpen = false;
+        answered(OutcomeOf([&] {
+                     auto changed = decisions;
+                     changed[kProvisionalNotifications] = true;
+                     if (changed != decisions) WriteFileAtomically(profile + kDecisionsFile, ToJson(changed));
+                     decisions = std::move(changed);
+                     return true;
+                 }).error);
+    });
 }
 
 void Phone::RegisterForPush(Answer<std::string> answer) {
-    Attempt(Permission::Notifications, answer, [this] {
-        registeredForPush = true;
-        return pushToken;
-    });
+    if (!NotificationsAllowed()) return Attempt(Permission::Notifications, answer, [] { return std::string(); });
+    Later(answer, Outcome<std::string>{.value = pushToken});
+    registeredForPush = true;
 }
 
 void Phone::Receive(const Notification& notification) {

@@ -40,10 +40,12 @@ public:
     void Share(std::string text, Callback<ComposerResult> closed = {});
 
     NotificationStatus NotificationSettings() const;
-    void RequestNotifications(Answer<NotificationStatus> answer);
-    /// Answers with the device's token. It fails unless notifications are allowed.
+    /// Asks the player only if he has never answered. With `Provisional` among the options, a player who has never
+    /// answered is not asked: notifications are allowed quietly, until he decides.
+    void RequestNotifications(NotificationOptions options, Answer<NotificationStatus> answer);
+    /// Answers with the device's token. It fails unless notifications are allowed, if only provisionally.
     void RegisterForPush(Answer<std::string> answer);
-    bool IsRegisteredForPush() const { return registeredForPush && Allows(Permission::Notifications); }
+    bool IsRegisteredForPush() const { return registeredForPush && NotificationsAllowed(); }
     /// Shows what the push service brought, and raises `onNotification`.
     void Receive(const Notification& notification);
 
@@ -65,6 +67,7 @@ private:
     template <class T, class Work>
     void Attempt(Permission needed, const Answer<T>& answer, Work work);
     Callback<const ImageData&> ClosingWithImage(const Answer<ImageData>& answer);
+    bool NotificationsAllowed() const;
     std::vector<std::string> GalleryFiles() const;
 
     std::string profile;

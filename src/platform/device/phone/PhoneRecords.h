@@ -19,6 +19,25 @@ enum class AccessStatus { NotDetermined, Restricted, Denied, Authorized };
 enum class NotificationStatus { NotDetermined, Denied, Authorized, Provisional };
 enum class ComposerResult { Unknown, Cancelled, Sent, Failed };
 
+/// What a notification permission asks for: a set of these bits.
+struct NotificationOptions {
+    enum Bit : unsigned {
+        Badge = 1,
+        Sound = 2,
+        Alert = 4,
+        CarDisplay = 8,
+        CriticalAlert = 16,
+        AppNotificationSettings = 32,
+        /// Quiet delivery, granted without asking the player.
+        Provisional = 64,
+        Announcement = 128,
+    };
+
+    unsigned bits = 0;
+
+    bool Has(Bit bit) const { return (bits & bit) != 0; }
+};
+
 const char* NameOf(Permission permission);
 const char* NameOf(AccessStatus status);
 const char* NameOf(ComposerResult result);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <gst/gst.h>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/rtc/capture/CameraFeed.h"
@@ -15,19 +16,25 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr std::chrono::milliseconds kLookInterval{100};
 
-Face FaceIn(const GstStructure* box) {
-    const auto share = [box](const char* field, int whole) {
-        guint pixels = 0;
-        gst_structure_get_uint(box, field, &pixels);
-        return static_cast<float>(pixels) / static_cast<float>(whole);
-    };
-    return {0, share("x", kWidth), share("y", kHeight), share("width", kWidth), share("height", kHeight)};
-}
+/// Frontal faces only: the tracker wants a face's box, and nothing within it.
+constexpr char kFaceCascade[] = "/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml";
+constexpr double kScaleStep = 1.25;
+constexpr int kNeighbours = 3;
+constexpr int kSmallestFace = 30;
 
-std::vector<Face> FacesIn(const GValue* boxes) {
+std::vector<Face> FacesIn(cv::CascadeClassifier& cascade, Texture& picture) {
+    const cv::Mat rgba(picture.height, picture.width, CV_8UC4, picture.pixels.data());
+    cv::Mat grey;
+    cv::cvtColor(rgba, grey, cv::COLOR_RGBA2GRAY);
+    cv::equalizeHist(grey, grey);
+    std::vector<cv::Rect> boxes;
+    cascade.detectMultiScale(grey, boxes, kScaleStep, kNeighbours, 0, cv::Size(kSmallestFace, kSmallestFace));
+
     std::vector<Face> faces;
-    for (guint i = 0; i < gst_value_list_get_size(boxes); ++i) {
-        faces.push_back(FaceIn(gst_value_get_structure(gst_value_list_get_value(boxes, i))));
+    const auto share = [](int pixels, int whole) { return static_cast<float>(pixels) / static_cast<float>(whole); };
+    for (const cv::Rect& box : boxes) {
+        faces.push_back({0, share(box.x, picture.width), share(box.y, picture.height), share(box.width, picture.width),
+                         share(box.height, picture.height)});
     }
     return faces;
 }
@@ -50,19 +57,17 @@ struct FaceTracker::Sightings {
     }
 
     void Watch(const CameraFeed& camera, const std::stop_token& stop) {
-        Pipeline detector(
-            fmt::format("{} name=pictures max-buffers=1 max-bytes=0 ! videoconvert ! videoscale add-borders=false ! "
-                        "video/x-raw,width={},height={} ! facedetect display=false updates=every_frame ! fakesink "
-                        "sync=false async=false",
-                        Pipeline::kInlet, kWidth, kHeight));
-        detector.OnReport([this](const GstStructure& report) {
-            if (const GValue* boxes = gst_structure_get_value(&report, "faces")) Follow(FacesIn(boxes));
-        });
-        detector.Play();
+        cv::CascadeClassifier cascade;
+        if (!cascade.load(kFaceCascade))
+            return Log::Warning("Faces cannot be tracked: {} cannot be read", kFaceCascade);
 
         for (Texture picture; Rest(stop, kLookInterval);) {
-            if (const auto failure = detector.Failure()) return Log::Warning("Face tracking has ended: {}", *failure);
-            if (camera.Draw(picture)) detector.PushPicture("pictures", PictureOf(picture));
+            if (!camera.Draw(picture) || picture.pixels.size() < size_t(picture.width) * picture.height * 4) continue;
+            try {
+                Follow(FacesIn(cascade, picture));
+            } catch (const cv::Exception& error) {
+                return Log::Warning("Face tracking has ended: {}", error.what());
+            }
         }
     }
 

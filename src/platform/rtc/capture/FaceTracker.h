@@ -18,8 +18,8 @@ struct Face {
     float height = 0;
 };
 
-/// Follows the faces in a camera's picture, ten times a second, on a thread of its own. OpenCV does the looking, and is
-/// loaded with the first tracker.
+/// Follows the faces in a camera's picture, ten times a second, on a thread of its own. OpenCV's classifier of frontal
+/// faces does the looking.
 class FaceTracker {
 public:
     /// An empty name means the first camera.
