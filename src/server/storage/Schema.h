@@ -189,6 +189,10 @@ CREATE INDEX friend_requests_sent_by_player ON friend_requests_sent (player, sen
                                               R"sql(
 -- Part of every relay token of the player; a rise ends them all.
 ALTER TABLE players ADD COLUMN relay_generation INTEGER NOT NULL DEFAULT 0
+)sql",
+                                              R"sql(
+-- A login keeps only the player's newest sessions, and a password reset ends them all.
+CREATE INDEX sessions_by_player ON sessions (player, expires)
 )sql"};
 
 }  // namespace vandoria::server
