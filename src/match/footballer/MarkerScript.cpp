@@ -29,8 +29,13 @@ constexpr float kHeadTop = 0.45f;
 constexpr float kSeeThrough = 0.3f;
 constexpr float kOverBoard = 0.6f;
 
+/// What the tags are laid out among. The markers enrol as they are enabled; the ball and the boards come with the
+/// stadium and are looked up again when it is gone, so that no frame searches the whole scene.
 struct TagLayout {
     int64_t frame = -1;
+    std::vector<Ref<MarkerScript>> markers;
+    Ref<BallGFXManager> ball;
+    std::vector<Ref<AdSurface>> boards;
 };
 
 struct TagBox {
@@ -48,9 +53,10 @@ bool Overlap(const TagBox& one, const TagBox& other, float lift, float gap) {
 }
 
 /// Where the advertising boards show on the screen, each as a box from the top left.
-std::vector<TagBox> BoardsOnScreen(const Camera& camera, Vec2 screen) {
+std::vector<TagBox> BoardsOnScreen(const std::vector<Ref<AdSurface>>& surfaces, const Camera& camera, Vec2 screen) {
     std::vector<TagBox> boards;
-    for (const Ref<AdSurface>& surface : FindAllByType<AdSurface>()) {
+    for (const Ref<AdSurface>& surface : surfaces) {
+        if (!surface || !surface->Object().IsActiveInHierarchy()) continue;
         const MeshRenderer* const board = surface->Object().Get<MeshRenderer>();
         if (!board || !board->mesh) continue;
         TagBox box{nullptr, Vec3(0), screen.x, 0, screen.y, 0, 0};
@@ -125,6 +131,14 @@ void MarkerScript::Introduce(bool own) {
     nameText->SetText(LastNameOn(CardOf(static_cast<size_t>(ptype), isLocal)));
 }
 
+void MarkerScript::OnEnable() {
+    Static<TagLayout>().markers.emplace_back(this);
+}
+
+void MarkerScript::OnDisable() {
+    std::erase(Static<TagLayout>().markers, Ref(this));
+}
+
 void MarkerScript::LateUpdate() {
     // One pass for all of them, as each tag must know where the others are.
     if (std::exchange(Static<TagLayout>().frame, Time::Frame()) != Time::Frame()) LayOutTags();
@@ -138,9 +152,10 @@ void MarkerScript::LayOutTags() {
     const Vec3 right = view * kRight;
     const Vec3 up = view * kUp;
 
+    TagLayout& layout = Static<TagLayout>();
     std::vector<TagBox> boxes;
-    for (const Ref<MarkerScript>& marker : FindAllByType<MarkerScript>()) {
-        if (!marker->IsTagShown() || marker->tagHeight <= 0) continue;
+    for (const Ref<MarkerScript>& marker : layout.markers) {
+        if (!marker || !marker->IsTagShown() || marker->tagHeight <= 0) continue;
         // One's own tag holds his pointer and the top of his head too, so that no other name comes between the
         // pointer and what it points at.
         const float pointer = marker->isLocal ? marker->pointerHeight : 0;
@@ -159,10 +174,16 @@ void MarkerScript::LayOutTags() {
         return std::pair(!one.marker->isLocal, -one.bottom) < std::pair(!other.marker->isLocal, -other.bottom);
     });
 
-    const BallGFXManager* const ball = FindByType<BallGFXManager>();
-    const std::optional<Vec2> ballOnScreen =
-        ball ? camera->WorldToScreen(ball->Object().Position(), screen) : std::nullopt;
-    const std::vector<TagBox> boards = boxes.empty() ? std::vector<TagBox>() : BoardsOnScreen(*camera, screen);
+    if (!layout.ball) {
+        layout.ball = FindByType<BallGFXManager>();
+        layout.boards = FindAllByType<AdSurface>();
+    }
+    const Ref<BallGFXManager>& ball = layout.ball;
+    const std::optional<Vec2> ballOnScreen = ball && ball->Object().IsActiveInHierarchy()
+                                                 ? camera->WorldToScreen(ball->Object().Position(), screen)
+                                                 : std::nullopt;
+    const std::vector<TagBox> boards =
+        boxes.empty() ? std::vector<TagBox>() : BoardsOnScreen(layout.boards, *camera, screen);
     std::vector<TagBox> placedBoxes;
     for (TagBox& box : boxes) {
         const float gap = kTagGap * box.pixelsPerUnit;

@@ -39,6 +39,8 @@ public:
     static void LayOutTags();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
     void Introduce(bool own);
