@@ -2,9 +2,10 @@
 #include <list>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "Benchmarks.h"
-#include "platform/online/relay/client/RelayTransport.h"
-#include "simulation/practice/PracticePeer.h"
+#include "RelayPlayer.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlayer.h"
@@ -13,63 +14,34 @@ namespace vandoria::bench {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kThreads = 4;
 constexpr int kMatchesPerThread = 40;
 constexpr auto kPlayTime = 20s;
-constexpr auto kFrame = std::chrono::microseconds(1s) / sim::kTicksPerSecond;
 /// The start takes a few round trips.
-constexpr int kLeastTicks = (kPlayTime - 1s) / kFrame;
-
-struct Player {
-    Player(const std::string& origin, int match, int slot)
-        : peer(match, slot, std::make_unique<online::RelayTransport>(client)) {
-        client.Connect(TestPlayer(origin, fmt::format("device {} {}", match, slot)).RelayAccess());
-        Settle();
-        client.JoinRandomOrCreateRoom({.lobby = online::Lobby::RandomMatches});
-        Settle();
-        if (!client.InRoom()) throw std::runtime_error("a player found no room");
-    }
-
-    void Settle() {
-        client.Wait(10s);
-        client.Service();
-    }
-
-    void Play(double seconds) {
-        client.Service();
-        peer.Advance(seconds);
-        hasStalled |= peer.runner.IsStalled();
-    }
-
-    bool WasServed() const {
-        return !hasStalled && peer.runner.MissedTicks() == 0 && peer.runner.Verified().tick >= kLeastTicks;
-    }
-
-    online::RelayClient client;
-    sim::PracticePeer peer;
-    bool hasStalled = false;
-};
+constexpr int kLeastTicks = (kPlayTime - 1s) / kTickTime;
 
 struct Match {
-    Match(const std::string& origin, int number) : home(origin, number, 0), away(origin, number, 1) {}
+    Match(const std::string& origin, int number)
+        : home(Access(origin, number, 0), number, 0), away(Access(origin, number, 1), number, 1) {}
 
-    Player home;
-    Player away;
+    static online::RelaySettings Access(const std::string& origin, int number, int slot) {
+        return TestPlayer(origin, fmt::format("device {} {}", number, slot)).RelayAccess();
+    }
+
+    bool WasHeld() const { return home.WasServed(kLeastTicks) && away.WasServed(kLeastTicks); }
+
+    RelayPlayer home;
+    RelayPlayer away;
 };
 
-void PlayInRealTime(std::list<Match>& matches) {
-    const auto end = Clock::now() + kPlayTime;
-    for (auto last = Clock::now(); last < end;) {
-        std::this_thread::sleep_until(last + kFrame);
-        const auto now = Clock::now();
-        const double seconds = std::chrono::duration<double>(now - std::exchange(last, now)).count();
+void PlayAll(std::list<Match>& matches) {
+    PlayInRealTime(kPlayTime, [&](double seconds) {
         for (Match& match : matches) {
             match.home.Play(seconds);
             match.away.Play(seconds);
         }
-    }
+    });
 }
 
 }  // namespace
@@ -83,11 +55,11 @@ int CountMatchesHeld() {
     }
     {
         std::vector<std::jthread> threads;
-        for (auto& group : groups) threads.emplace_back(PlayInRealTime, std::ref(group));
+        for (auto& group : groups) threads.emplace_back(PlayAll, std::ref(group));
     }
     int held = 0;
     for (const auto& group : groups) {
-        for (const Match& match : group) held += match.home.WasServed() && match.away.WasServed();
+        for (const Match& match : group) held += match.WasHeld();
     }
     return held;
 }

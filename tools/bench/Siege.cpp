@@ -11,11 +11,10 @@
 #include <unistd.h>
 
 #include "Benchmarks.h"
+#include "RelayPlayer.h"
 #include "platform/lockstep/network/Codec.h"
-#include "platform/online/relay/client/RelayTransport.h"
 #include "platform/online/relay/protocol/UdpHost.h"
 #include "platform/rtc/link/Signalling.h"
-#include "simulation/practice/PracticePeer.h"
 #include "support/LoopbackCaller.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryFolder.h"
@@ -31,9 +30,8 @@ using Backend = TestPlayer::Backend;
 /// The attackers' head start, before the real players come.
 constexpr auto kHeadStart = 5s;
 constexpr auto kPlayTime = 20s;
-constexpr auto kFrame = std::chrono::microseconds(1s) / sim::kTicksPerSecond;
 /// The start takes a few round trips.
-constexpr int kLeastTicks = (kPlayTime - 1s) / kFrame;
+constexpr int kLeastTicks = (kPlayTime - 1s) / kTickTime;
 constexpr int kMostReads = 400;
 constexpr auto kReadPause = 40ms;
 constexpr int kReadsPerLogin = 10;
@@ -208,52 +206,18 @@ void TakeSeats(int port, const std::atomic<bool>& stop, Tally& tally) {
     }
 }
 
-struct Player {
-    Player(TestPlayer& account, int slot) : peer(1, slot, std::make_unique<online::RelayTransport>(client)) {
-        online::RelaySettings settings = account.RelayAccess();
-        client.Connect(settings);
-        Settle();
-        client.JoinRandomOrCreateRoom({.lobby = online::Lobby::RandomMatches});
-        Settle();
-        if (!client.InRoom()) throw std::runtime_error("a real player found no room");
-    }
-
-    void Settle() {
-        client.Wait(10s);
-        client.Service();
-    }
-
-    void Play(double seconds) {
-        client.Service();
-        peer.Advance(seconds);
-        hasStalled |= peer.runner.IsStalled();
-    }
-
-    bool WasServed() const {
-        return !hasStalled && peer.runner.MissedTicks() == 0 && peer.runner.Verified().tick >= kLeastTicks;
-    }
-
-    online::RelayClient client;
-    sim::PracticePeer peer;
-    bool hasStalled = false;
-};
-
 /// Whether a relay match between two real players sealed every tick.
 bool PlayMatch(const std::string& origin, std::vector<std::string>& errors, std::mutex& errorsMutex) {
     try {
         TestPlayer homeAccount(origin, "real home player");
         TestPlayer awayAccount(origin, "real away player");
-        Player home(homeAccount, 0);
-        Player away(awayAccount, 1);
-        const auto end = Clock::now() + kPlayTime;
-        for (auto last = Clock::now(); last < end;) {
-            std::this_thread::sleep_until(last + kFrame);
-            const auto now = Clock::now();
-            const double seconds = std::chrono::duration<double>(now - std::exchange(last, now)).count();
+        RelayPlayer home(homeAccount.RelayAccess(), 1, 0);
+        RelayPlayer away(awayAccount.RelayAccess(), 1, 1);
+        PlayInRealTime(kPlayTime, [&](double seconds) {
             home.Play(seconds);
             away.Play(seconds);
-        }
-        return home.WasServed() && away.WasServed();
+        });
+        return home.WasServed(kLeastTicks) && away.WasServed(kLeastTicks);
     } catch (const std::exception& error) {
         const std::scoped_lock lock(errorsMutex);
         errors.push_back(error.what());

@@ -47,10 +47,12 @@ LoginResult LogInById(Call& call, const LoginRequest& request) {
     if (!owner) Attach(call, player, request.kind, request.id);
     LoginResult result = LogIn(call, player, !owner, request.info);
     NoteSessionDevice(call, request.kind, request.id);
-    call.db.Run(
-        "UPDATE sessions SET handed_out = (SELECT handed_out FROM login_ids WHERE kind = ? AND digest = ?) "
-        "WHERE digest = ?",
-        request.kind, call.vault.Digest(request.id), call.session);
+    // A session begun with a handed-out id ends with it at a password reset. Most ids are not, so most logins write
+    // nothing more.
+    if (owner && call.db.Exists("SELECT 1 FROM login_ids WHERE kind = ? AND digest = ? AND handed_out", request.kind,
+                                call.vault.Digest(request.id))) {
+        call.db.Run("UPDATE sessions SET handed_out = 1 WHERE digest = ?", call.session);
+    }
     return result;
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "platform/online/relay/client/RelayClient.h"
+#include "simulation/practice/PracticePeer.h"
+
+namespace vandoria::bench {
+
+/// One side of a practice match through the relay, which notes whether the relay ever kept it waiting.
+class RelayPlayer {
+public:
+    /// Joins a random match. Throws std::runtime_error when it finds no room.
+    RelayPlayer(const online::RelaySettings& access, int match, int slot);
+
+    /// Runs the match on by that much real time.
+    void Play(double seconds);
+    /// Whether no tick ever waited or went missing, and at least `leastTicks` were verified.
+    bool WasServed(int leastTicks) const;
+
+private:
+    void Settle();
+
+    online::RelayClient client;
+    sim::PracticePeer peer;
+    bool hasStalled = false;
+};
+
+/// The length of a tick in real time.
+inline constexpr auto kTickTime = std::chrono::microseconds(std::chrono::seconds(1)) / sim::kTicksPerSecond;
+
+/// Calls `play` once a tick for `length` of real time, with the seconds since its last call.
+void PlayInRealTime(std::chrono::steady_clock::duration length, const std::function<void(double seconds)>& play);
+
+}  // namespace vandoria::bench
