@@ -99,9 +99,12 @@ protected:
         driver->WaitUntil([] { return MatchRunner::Default() && MatchRunner::VerifiedFrame()->InPlay(); },
                           "the kick-off");
         driver->SetAutoplay(true);
-        // The media server tries a target again until it answers, and again after a start that sent nothing, as a
-        // busy machine's may; a platform's ingest then takes the next one, and so does this receiver.
-        for (int listened = 0; listened < kListens && ReadFile(video).value_or("").empty(); ++listened) {
+        // The media server tries a target again until it answers, and again after a start that sent nothing or next
+        // to nothing, as a busy machine's may; a platform's ingest then takes the next one, and so does this receiver.
+        const auto recorded = [&] {
+            return !ReadFile(video).value_or("").empty() && ReadFile(audio).value_or("").size() >= kLeastAudioBytes;
+        };
+        for (int listened = 0; listened < kListens && !recorded(); ++listened) {
             Tool receiver(fmt::format("-listen 1 -i rtmp://127.0.0.1:{}/app/{}", port, PlatformStandIn::kStreamKey),
                           {"-t", "3", "-c", "copy", video, "-t", "3", "-c", "copy", audio});
             driver->WaitUntil([&] { return receiver.HasEnded(); }, "the receiver's recording");
@@ -129,6 +132,8 @@ protected:
     }
 
     static constexpr int kListens = 4;
+    /// Half a second of the restream's sound, at 128 kbit/s.
+    static constexpr size_t kLeastAudioBytes = 8000;
 
     PlatformStandIn platforms;
     const int port = FreePort();
