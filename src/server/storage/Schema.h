@@ -193,6 +193,10 @@ ALTER TABLE players ADD COLUMN relay_generation INTEGER NOT NULL DEFAULT 0
                                               R"sql(
 -- A login keeps only the player's newest sessions, and a password reset ends them all.
 CREATE INDEX sessions_by_player ON sessions (player, expires)
+)sql",
+                                              R"sql(
+-- Expired sessions are swept in runs of the key, so that a login writes no index by expiry.
+DROP INDEX sessions_by_expiry
 )sql"};
 
 }  // namespace vandoria::server
