@@ -13,6 +13,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 /// Pages of the log after which it is copied into the file, as SQLite does by itself at a commit.
 constexpr int kCheckpointPages = 1000;
+/// About 40 MB.
+constexpr int kLongestLog = 10'000;
 
 /// SQLite takes a null pointer for NULL, however short the text.
 const char* Bytes(std::string_view text) {
@@ -50,18 +52,24 @@ void Database::StartCheckpoints(const std::string& path) {
     sqlite3_wal_hook(connection, OnCommit, this);
 }
 
+/// Copying in batches copies a page that many commits changed once a batch.
 int Database::OnCommit(void* self, sqlite3*, const char*, int logPages) {
-    if (logPages >= kCheckpointPages) {
-        auto& database = *static_cast<Database*>(self);
-        const std::lock_guard state(database.checkpointState);
+    auto& database = *static_cast<Database*>(self);
+    const std::lock_guard state(database.checkpointState);
+    database.logPages = logPages;
+    // The log starts over once all of it has been copied.
+    if (logPages < database.copyAsked) database.copyAsked = 0;
+    if (logPages - database.copyAsked >= kCheckpointPages) {
+        database.copyAsked = logPages;
         database.checkpointDue = true;
         database.checkpointWanted.notify_one();
     }
     return SQLITE_OK;
 }
 
-/// A passive checkpoint copies what no reader still needs and never waits, so the log goes on growing only while the
-/// disk is slower than the commits.
+/// A passive checkpoint copies alongside the requests and never waits for them. Under a steady stream of commits it
+/// never reaches the end of the log, though, and the log starts over only from its end: past `kLongestLog` the rest,
+/// what came in while the copy ran, is copied in the requests' turn.
 void Database::Checkpoint() {
     std::unique_lock state(checkpointState);
     while (true) {
@@ -71,6 +79,12 @@ void Database::Checkpoint() {
         state.unlock();
         sqlite3_wal_checkpoint_v2(checkpoints, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         state.lock();
+        if (logPages >= kLongestLog) {
+            state.unlock();
+            const std::lock_guard requests(turn);
+            sqlite3_wal_checkpoint_v2(checkpoints, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            state.lock();
+        }
     }
 }
 

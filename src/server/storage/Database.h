@@ -117,6 +117,9 @@ private:
     std::mutex checkpointState;
     std::condition_variable checkpointWanted;
     bool checkpointDue = false;
+    /// Of the log, as the latest commit left it and as far as a copy has been asked for.
+    int logPages = 0;
+    int copyAsked = 0;
     bool closing = false;
     std::thread checkpointer;
 };
