@@ -32,7 +32,8 @@ struct Sql {
 /// The players' state. Use it only inside a `Transaction`. A failure throws `std::runtime_error`.
 ///
 /// A commit is written to the log and not synced, which outlasts the death of the process. Copying the log into the
-/// file, and syncing both, is a thread's of its own: a request never waits for the disk.
+/// file, and syncing both, is a thread's of its own beside the requests; they wait for it only when a steady stream of
+/// commits has let the log grow long.
 class Database {
 public:
     /// Makes the file when it is missing and brings its tables up to date.
@@ -112,7 +113,7 @@ private:
     std::unordered_map<const char*, sqlite3_stmt*> statements;
     std::mutex turn;
 
-    /// A connection of the checkpoint thread's own, which takes no turn.
+    /// The checkpoint thread's own connection, which takes the requests' turn only to let a long log start over.
     sqlite3* checkpoints = nullptr;
     std::mutex checkpointState;
     std::condition_variable checkpointWanted;
