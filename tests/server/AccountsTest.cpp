@@ -181,14 +181,26 @@ TEST_F(Accounts, APlayerHoldsOnlyHisNewestTickets) {
 }
 
 TEST_F(Accounts, ExpiredSessionsAreSweptAtStartWithoutWaitingForALogin) {
+    const std::string file = services.options.stateFolder + "/services.db";
     services.clock.Advance(20 * 24h);
     TestPlayer later(services->Origin(), "ann's phone");
+    services.Stop();
+    {
+        // More than the sweep takes at once, among the real ones by key.
+        Database database(file);
+        Transaction writing(database);
+        for (int i = 0; i < 1200; ++i) {
+            database.Run("INSERT INTO sessions (digest, player, expires) VALUES (?, ?, ?)", std::to_string(i), ann.Id(),
+                         services.clock.Now());
+        }
+        writing.Commit();
+    }
     services.clock.Advance(11 * 24h);
     services.Start();
 
     EXPECT_TRUE(later.Try(&Backend::GetInventory).result);
     services.Stop();
-    Database database(services.options.stateFolder + "/services.db");
+    Database database(file);
     const Transaction reading(database);
     EXPECT_EQ(database.Value<int>("SELECT count(*) FROM sessions"), 1);
 }
