@@ -101,15 +101,22 @@ NewLogin PrepareLogin(Call& call, const EmailCredentials& credentials) {
     return {RequireEmail(credentials.email), credentials.username, HashNewPassword(call, credentials.password)};
 }
 
+Refusal AlreadyRegistered() {
+    return {Status::Conflict, "AlreadyRegistered", "User already registered"};
+}
+
 /// An account has one e-mail login at most, in either realm: a second would be one that a password reset of the first
-/// cannot be sure to end, and the game shows one.
+/// cannot be sure to end, and the game shows one. Asked before the hash is made, and again as the login is stored.
+void RequireNoEmailLogin(Call& call, const std::string& player) {
+    if (call.db.Exists("SELECT 1 FROM passwords WHERE player = ?", player)) throw AlreadyRegistered();
+}
+
 void StoreLogin(Call& call, Realm realm, const std::string& player, const NewLogin& login) {
-    const Refusal taken(Status::Conflict, "AlreadyRegistered", "User already registered");
-    if (call.db.Exists("SELECT 1 FROM passwords WHERE player = ?", player)) throw taken;
+    RequireNoEmailLogin(call, player);
     if (!call.db.Run(
             "INSERT OR IGNORE INTO passwords (email, realm, player, username, hash, proved) VALUES (?, ?, ?, ?, ?, ?)",
             login.email, realm, player, login.username, login.hash, call.now)) {
-        throw taken;
+        throw AlreadyRegistered();
     }
 }
 
@@ -146,10 +153,12 @@ LoginResult Register(Call& call, const RegisterRequest& request) {
 }
 
 void AddPasswordLogin(Call& call, const AddPasswordLoginRequest& request) {
+    RequireNoEmailLogin(call, call.player);
     StoreLogin(call, Realm::Backend, call.player, PrepareLogin(call, request));
 }
 
 void RegisterWithMaker(Call& call, const SignInArgument& argument) {
+    RequireNoEmailLogin(call, call.player);
     StoreLogin(call, Realm::Maker, call.player, PrepareLogin(call, {argument.email, argument.password}));
     PlayerData(call, call.player, Shelf::ReadOnly).Set("supabaseLinked", "true");
 }
