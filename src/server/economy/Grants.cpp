@@ -37,12 +37,12 @@ struct PlayedMatch {
 /// A relayed match that its rules never decide is over when it has gone on this many matches' length.
 constexpr int kUndecidedMatchLengths = 2;
 
-/// The times that the caller spent in relayed matches, decided or not.
+/// The times that the caller spent in relayed matches, decided or not, each a match's length at least.
 std::vector<std::pair<UtcTime, UtcTime>> RelayedSpans(Call& call, const std::vector<MatchResult>& relayed) {
     std::vector<std::pair<UtcTime, UtcTime>> spans;
     for (const MatchResult& result : relayed) {
-        spans.emplace_back(result.started,
-                           result.ended.value_or(result.started + kUndecidedMatchLengths * call.data.matchLength));
+        const UtcTime ended = result.ended.value_or(result.started + kUndecidedMatchLengths * call.data.matchLength);
+        spans.emplace_back(result.started, std::max(ended, result.started + call.data.matchLength));
     }
     return spans;
 }
