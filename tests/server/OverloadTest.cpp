@@ -175,6 +175,32 @@ TEST_F(Overload, WrongPasswordsBackOffByEmailAndByAddress) {
     EXPECT_EQ(LogIn("127.0.0.4", "someone@example.com", "wrong").code, "InvalidEmailOrPassword");
 }
 
+TEST_F(Overload, TriesAtOnceGetNoMoreThanTheirLimitLeaves) {
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::function<Reply(const std::string& address, int)> request;
+        int letIn;
+    } cases[] = {
+        {"one guess left at an e-mail, guessed at from many addresses",
+         [&] {
+             ASSERT_EQ(Register("127.0.0.9", "ann@example.com").status, 200);
+             for (int i = 0; i < 4; ++i) LogIn(fmt::format("127.0.2.{}", i + 1), "ann@example.com", "wrong");
+         },
+         [&](const std::string& address, int) { return LogIn(address, "ann@example.com", "wrong"); }, 401},
+        {"one account left to an address, which registers many",
+         [&] { Restart([](FrontLimits& limits) { limits.accountsPerAddressHourly = 1; }); },
+         [&](const std::string&, int i) { return Register("127.0.0.5", fmt::format("player{}@example.com", i)); }, 200},
+    };
+    for (const auto& [what, before, request, letIn] : cases) {
+        SCOPED_TRACE(what);
+        before();
+        // Those past the limit are refused before a hash is made or checked, so none of them is busy.
+        const std::multiset<int> statuses = AllAtOnce(12, request);
+        EXPECT_EQ(statuses, (std::multiset<int>{letIn, 429, 429, 429, 429, 429, 429, 429, 429, 429, 429, 429}));
+    }
+}
+
 TEST_F(Overload, AccountsMadeFromOneAddressAreLimitedOverTime) {
     Restart([](FrontLimits& limits) { limits.accountsPerAddressHourly = 3; });
     const std::function<Reply(const std::string&, int)> makers[] = {
