@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kNoCount = "it is a count";
 
+// Each group lists its limits in the order of their table and of `--help`. A number's least value is 1 unless its
+// entry says otherwise; `lower` says what less would do, and is what the refusal to start gives as its reason.
+
 std::vector<Limit> PlayerLimits(AccessLimits& access, GrantRules& grants) {
     return {
         {.setting = "most-contacts",
@@ -169,10 +172,10 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
     };
 }
 
-/// With a comma between thousands, as the documentation writes numbers.
+/// With a comma between thousands, as the documentation writes numbers. Defaults and least values are never negative.
 std::string Grouped(int number) {
     std::string digits = std::to_string(number);
-    for (int at = static_cast<int>(digits.size()) - 3; at > (number < 0 ? 1 : 0); at -= 3) digits.insert(at, ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
     return digits;
 }
 
