@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/online/wire/Endpoint.h"
 #include "server/Features.h"
+#include "server/Limits.h"
 #include "server/api/Api.h"
 #include "server/api/HttpFront.h"
 #include "server/matches/RelayTokens.h"
@@ -87,7 +88,10 @@ struct Services::Running {
     HttpFront front;
 };
 
-Services::Services(ServiceOptions options) : running(std::make_unique<Running>(options)) {}
+Services::Services(ServiceOptions options) {
+    CheckLimits(options);
+    running = std::make_unique<Running>(options);
+}
 
 Services::~Services() = default;
 

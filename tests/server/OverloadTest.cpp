@@ -141,13 +141,17 @@ TEST_F(Overload, PasswordChecksBeyondTheirTurnsAreBusyWhileOtherRequestsGoOn) {
 
 TEST_F(Overload, AnUnknownEmailIsCheckedAsLongAsAKnownOne) {
     ASSERT_EQ(Register("127.0.0.2", "ann@example.com").status, 200);
-    // With no turns for a password check, only a login that skips the check can be answered otherwise.
+    // With one turn for a password check and none to wait, tries at once find it taken, unless they skip the check.
+    // Fewer than the free failures, so that none waits for the back-off instead.
     Restart([](FrontLimits& limits) {
-        limits.passwordChecks = 0;
+        limits.passwordChecks = 1;
         limits.passwordWaiting = 0;
     });
-    EXPECT_EQ(LogIn("127.0.0.2", "ann@example.com", "a wrong password").code, "Busy");
-    EXPECT_EQ(LogIn("127.0.0.2", "nobody@example.com", "a wrong password").code, "Busy");
+    for (const std::string email : {"ann@example.com", "nobody@example.com"}) {
+        const auto statuses =
+            AllAtOnce(4, [&](const std::string& address, int) { return LogIn(address, email, "a wrong password"); });
+        EXPECT_GE(statuses.count(503), 1) << email;
+    }
 }
 
 TEST_F(Overload, WrongPasswordsBackOffByEmailAndByAddress) {
