@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/online/wire/Endpoint.h"
 #include "server/Features.h"
+#include "server/Limits.h"
 #include "server/accounts/Sessions.h"
 #include "server/api/Api.h"
 #include "server/api/HttpFront.h"
@@ -36,11 +37,17 @@ Vault OpenVault(const std::string& folder) {
     return Vault(folder + kKeyFile);
 }
 
+/// A match is told of as it begins, with no outcomes, and again once decided.
 void RecordMatch(World& world, double seconds, const std::vector<std::string>& players,
                  const std::vector<Outcome>& outcomes) {
-    const UtcTime started = world.options.clock->Now() - std::chrono::milliseconds(std::llround(seconds * 1000));
+    const UtcTime now = world.options.clock->Now();
+    const UtcTime started = now - std::chrono::milliseconds(std::llround(seconds * 1000));
     const std::string id = fmt::format("relay:{}:{}", fmt::join(players, ","), started.time_since_epoch().count());
-    world.matchResults.Add(id, started, players, outcomes);
+    if (outcomes.empty()) {
+        world.matchResults.Begin(id, started, players);
+    } else {
+        world.matchResults.Add(id, started, now, players, outcomes);
+    }
 }
 
 /// On the port number of the other services when it is free, so that a firewall needs to know only one.
@@ -110,7 +117,10 @@ struct Services::Running {
     HttpFront front;
 };
 
-Services::Services(ServiceOptions options) : running(std::make_unique<Running>(options)) {}
+Services::Services(ServiceOptions options) {
+    CheckLimits(options);
+    running = std::make_unique<Running>(options);
+}
 
 Services::~Services() = default;
 

@@ -141,13 +141,17 @@ TEST_F(Overload, PasswordChecksBeyondTheirTurnsAreBusyWhileOtherRequestsGoOn) {
 
 TEST_F(Overload, AnUnknownEmailIsCheckedAsLongAsAKnownOne) {
     ASSERT_EQ(Register("127.0.0.2", "ann@example.com").status, 200);
-    // With no turns for a password check, only a login that skips the check can be answered otherwise.
+    // With one turn for a password check and none to wait, tries at once find it taken, unless they skip the check.
+    // Fewer than the free failures, so that none waits for the back-off instead.
     Restart([](FrontLimits& limits) {
-        limits.passwordChecks = 0;
+        limits.passwordChecks = 1;
         limits.passwordWaiting = 0;
     });
-    EXPECT_EQ(LogIn("127.0.0.2", "ann@example.com", "a wrong password").code, "Busy");
-    EXPECT_EQ(LogIn("127.0.0.2", "nobody@example.com", "a wrong password").code, "Busy");
+    for (const std::string email : {"ann@example.com", "nobody@example.com"}) {
+        const auto statuses =
+            AllAtOnce(4, [&](const std::string& address, int) { return LogIn(address, email, "a wrong password"); });
+        EXPECT_GE(statuses.count(503), 1) << email;
+    }
 }
 
 TEST_F(Overload, WrongPasswordsBackOffByEmailAndByAddress) {
@@ -173,6 +177,32 @@ TEST_F(Overload, WrongPasswordsBackOffByEmailAndByAddress) {
     }
     EXPECT_EQ(LogIn("127.0.0.3", "someone@example.com", "wrong").code, "TooManyAttempts");
     EXPECT_EQ(LogIn("127.0.0.4", "someone@example.com", "wrong").code, "InvalidEmailOrPassword");
+}
+
+TEST_F(Overload, TriesAtOnceGetNoMoreThanTheirLimitLeaves) {
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::function<Reply(const std::string& address, int)> request;
+        int letIn;
+    } cases[] = {
+        {"one guess left at an e-mail, guessed at from many addresses",
+         [&] {
+             ASSERT_EQ(Register("127.0.0.9", "ann@example.com").status, 200);
+             for (int i = 0; i < 4; ++i) LogIn(fmt::format("127.0.2.{}", i + 1), "ann@example.com", "wrong");
+         },
+         [&](const std::string& address, int) { return LogIn(address, "ann@example.com", "wrong"); }, 401},
+        {"one account left to an address, which registers many",
+         [&] { Restart([](FrontLimits& limits) { limits.accountsPerAddressHourly = 1; }); },
+         [&](const std::string&, int i) { return Register("127.0.0.5", fmt::format("player{}@example.com", i)); }, 200},
+    };
+    for (const auto& [what, before, request, letIn] : cases) {
+        SCOPED_TRACE(what);
+        before();
+        // Those past the limit are refused before a hash is made or checked, so none of them is busy.
+        const std::multiset<int> statuses = AllAtOnce(12, request);
+        EXPECT_EQ(statuses, (std::multiset<int>{letIn, 429, 429, 429, 429, 429, 429, 429, 429, 429, 429, 429}));
+    }
 }
 
 TEST_F(Overload, AccountsMadeFromOneAddressAreLimitedOverTime) {

@@ -12,6 +12,7 @@
 
 #include "Benchmarks.h"
 #include "RelayPlayer.h"
+#include "SiegePasswords.h"
 #include "platform/lockstep/network/Codec.h"
 #include "platform/online/relay/protocol/UdpHost.h"
 #include "platform/rtc/link/Signalling.h"
@@ -277,6 +278,7 @@ Figures MeasureSiege() {
     for (int i = 0; i < kWrongLogins; ++i) attack([&] { GuessPasswords(port, stop, tally); });
     for (int i = 0; i < kUploaders; ++i) attack([&, i] { UploadContacts(port, i, stop, tally); });
     attack([&] { TakeSeats(port, stop, tally); });
+    attack([&] { GuessPasswordsAtOnce(port, stop, [&](const std::string& seen) { tally.Add(seen); }); });
     std::this_thread::sleep_for(kHeadStart);
 
     std::vector<std::string> errors;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
-
 namespace vandoria::server {
 
 /// How much of the HTTP front and of the password logins one caller can take, so that no one takes them all.
+/// Each field is a setting, declared with its least value in `Limits` (server/Limits.cpp).
 struct FrontLimits {
     /// Connections open at once from one address, and from everyone. Past either, a new one is closed at once.
     int connectionsPerAddress = 32;
@@ -29,28 +27,6 @@ struct FrontLimits {
     int longestBackOffSeconds = 900;
     /// Accounts made from one address within an hour.
     int accountsPerAddressHourly = 50;
-
-    /// Throws, naming the setting, when a value would refuse everyone or cannot be meant.
-    void Check() const {
-        const auto require = [](int value, int least, const char* setting) {
-            if (value < least) {
-                throw std::runtime_error(std::string("--") + setting + " should be at least " + std::to_string(least) +
-                                         ", not " + std::to_string(value));
-            }
-        };
-        require(connectionsPerAddress, 1, "connections-per-address");
-        require(connections, 1, "connections");
-        require(requestSeconds, 1, "request-seconds");
-        require(bytesPerSecond, 1, "request-bytes-per-second");
-        require(answerSeconds, 1, "answer-seconds");
-        require(workers, 1, "workers");
-        require(waiting, 0, "waiting-requests");
-        require(passwordChecks, 0, "password-checks");
-        require(passwordWaiting, 0, "waiting-password-checks");
-        require(freeFailures, 0, "free-password-failures");
-        require(longestBackOffSeconds, 1, "longest-password-back-off");
-        require(accountsPerAddressHourly, 0, "accounts-per-address-hourly");
-    }
 };
 
 }  // namespace vandoria::server

@@ -53,7 +53,6 @@ private:
 };
 
 std::unique_ptr<httplib::Server> MakeServer(const ServiceOptions& options) {
-    options.front.Check();
     if (options.certificate.empty() && options.privateKey.empty()) {
         auto server = std::make_unique<Gated<httplib::Server>>(options.front);
         server->Open();

@@ -3,6 +3,7 @@
 namespace vandoria::server {
 
 /// What the relay grants one connection, and one address.
+/// Each field is a setting, declared with its least value in `Limits` (server/Limits.cpp).
 struct RelayLimits {
     /// Connections at once from one IP address, those still greeting or closing too. A household or a shared address
     /// rarely holds more than a few players, and one address then cannot take every place.

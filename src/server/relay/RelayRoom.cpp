@@ -172,6 +172,7 @@ void RelayRoom::BeginMatch() {
         players.push_back(member.userId);
     }
     if (onDecided) match->onSealed = [this](std::span<const lockstep::PackedInput> inputs) { Judge(inputs); };
+    if (onDecided) onDecided(0, players, {});
 }
 
 void RelayRoom::Judge(std::span<const lockstep::PackedInput> inputs) {

@@ -18,7 +18,7 @@ class Switchboard;
 /// The token that the services hand that user with that ticket, while it holds. It is called on the relay's thread.
 using TokenSource = std::function<std::optional<std::string>(const std::string& userId, const std::string& ticket)>;
 /// Told, on the relay's thread, of each match that its rules have decided: how long it took, and by slot its users and
-/// their outcomes.
+/// their outcomes. Told too, with no outcomes, of each match as it begins.
 using MatchDecided =
     std::function<void(double seconds, const std::vector<std::string>& userIds, const std::vector<Outcome>& outcomes)>;
 

@@ -195,6 +195,12 @@ ALTER TABLE players ADD COLUMN relay_generation INTEGER NOT NULL DEFAULT 0
 CREATE INDEX sessions_by_player ON sessions (player, expires)
 )sql",
                                               R"sql(
+-- A password reset ends the ids linked to the account since its e-mail was last proved: set up, or reset. Rows from
+-- before either was known are at 0, and are kept.
+ALTER TABLE login_ids ADD COLUMN added INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE passwords ADD COLUMN proved INTEGER NOT NULL DEFAULT 0
+)sql",
+                                              R"sql(
 -- Expired sessions are swept in runs of the key, so that a login writes no index by expiry.
 DROP INDEX sessions_by_expiry
 )sql"};

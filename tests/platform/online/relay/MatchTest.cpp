@@ -120,13 +120,20 @@ TEST_F(RealServer, TwoPlayersPlayAMatchToTheSameChecksumAndNoticeItsDeath) {
     EXPECT_EQ(ann.diary.back(), "Unreachable");
 }
 
-TEST_F(RealServer, EachPlayerOfAMatchMayAskForTheRewardOfHisOwnResultOnce) {
+TEST_F(RealServer, EachPlayerOfAMatchMayAskForTheRewardOfHisOwnResultOnceWhateverHisBattleLogs) {
     TestServices services;
     services.options.grants.believeClients = false;
     services.options.relay = kHasty;
     services.Start();
     TestPlayer annsPhone(services->Origin(), "ann's phone");
     TestPlayer bobsPhone(services->Origin(), "bob's phone");
+    // Each opens a log of a bot match too, which would pay a victory for the time of the match.
+    for (TestPlayer* player : {&annsPhone, &bobsPhone}) {
+        const BattleRecord botMatch{.match_stadium = "CityStadium_Game"};
+        ASSERT_TRUE(player->Function<BattleLogCloudReponse>("BattleLog", botMatch).success);
+    }
+    // The relay dates the match back by the real time that it took, which this clock need not have run.
+    services.clock.Advance(std::chrono::seconds(100));
     Witness& ann = Seek(annsPhone.RelayAccess(), Quick());
     Witness& bob = Seek(bobsPhone.RelayAccess(), Quick());
     sim::PracticePeer home(1, 0, std::make_unique<RelayTransport>(ann));
