@@ -104,7 +104,8 @@ void AddHints(SceneObject& scene) {
     box.With<Callout>();
 
     const Box glove = hints.Child("Glove").Size(8, 8).At(Anchor::kCentre);
-    const Piece<Image> hand = glove.Picture(Art("icons/hand")).Size(176, 176).At(Anchor::kCentre).Tilted(20);
+    const Piece<Image> hand =
+        glove.Picture(Art("icons/hand")).Named("Pointer").Size(176, 176).At(Anchor::kCentre).Tilted(20);
     hand.Frame().pivot = {0.375f, 0.95f};
     hints->glove = AddFader(glove);
     hints->hand = hand.With<Callout>();
