@@ -8,6 +8,7 @@
 #include "platform/ui/Clearance.h"
 #include "progression/cards/CardRules.h"
 #include "progression/dashboard/DashboardPage.h"
+#include "shell/consent/ConsentClient.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/pages/PagesManager.h"
 #include "shell/state/GlobalGameManager.h"
@@ -134,6 +135,25 @@ TEST_P(HintsTest, ANoticeLeavesTheControlsOfEveryPageThatRaisesOneInView) {
         ExpectNothingCovered("Your friend is on his way", fmt::format("notice-{}", page));
         driver->Run(7);
     }
+}
+
+TEST_P(HintsTest, TheCoachsWordsOnTheHeroPathLeaveItsKickOffInView) {
+    driver.reset();
+    const TemporaryFolder newcomer;
+    options.profile = newcomer.Path();
+    LaunchAsNewcomer();
+    Session().UserData->SubmitTutorialComplete();
+    ConsentClient::Instance().Answer({});
+    driver->Run(0.5);
+    LogIn();
+    driver->WaitForPage("TrainingBattlePage");
+    while (!driver->CanTap("Play")) {
+        driver->WaitUntil([&] { return driver->CanTap("TrainingBattlePage") || driver->CanTap("Play"); }, "a line");
+        if (driver->CanTap("TrainingBattlePage")) driver->Tap("TrainingBattlePage");
+        driver->Run(0.2);
+    }
+    ExpectNothingCovered("Kick off", "tip-hero-path");
+    driver.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HintsTest,
