@@ -113,16 +113,19 @@ void FTUEManager::Place() {
     placedFor = gloveTarget->ScreenPosition();
 
     std::vector<Area> controls = ui->TappableAreas();
-    const auto pointed = std::ranges::find_if(controls, [&](const Area& area) { return area.Contains(placedFor); });
-    const Area target = pointed == controls.end() ? Area{placedFor, placedFor} : *pointed;
-    if (pointed != controls.end()) controls.erase(pointed);
+    // What lies under the fingertip is touched whatever the hand does; the foremost of it is the control pointed at.
+    const auto under =
+        std::ranges::stable_partition(controls, [&](const Area& area) { return !area.Contains(placedFor); });
+    const Area target = under.empty() ? Area{placedFor, placedFor} : under.back();
+    const std::vector<Area> touched(under.begin(), under.end());
+    controls.erase(under.begin(), under.end());
     const float unit = RectOf(Object()).LocalToScreen().Magnification();
     std::vector<Area> others = controls;
     for (Area& area : others) area = area.Inset(-kHandClearance * unit);
     AimHand(others, target);
     if (!textTarget) return;
 
-    controls.push_back(target);
+    controls.insert(controls.end(), touched.begin(), touched.end());
     for (Area& area : controls) area = area.Inset(-kClearance * unit);
     controls.push_back(HandReach(placedFor + handShift));
     Rect& box = msgbox->GetRect();
