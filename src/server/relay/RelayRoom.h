@@ -25,6 +25,8 @@ public:
     bool IsNamed(const Realm& realm, const std::string& name) const;
     bool SuitsRandomJoin(const Visitor& visitor, const online::RoomOptions& wanted) const;
     bool Seats(const std::string& userId, const std::string& name) const;
+    /// Whether the user has a place here, held or kept.
+    bool HasPlaceFor(const std::string& userId) const { return NumberOf(userId).has_value(); }
     bool KeepsPlaceFor(const Visitor& visitor, const std::string& name) const;
     RelayError CheckEntry(const std::string& userId) const;
 

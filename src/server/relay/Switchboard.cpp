@@ -87,8 +87,9 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
         if (known != visitors.end() && !known->second.dismissed) Receive(known->second, event.channel, event.packet);
         return;
     }
+    // Whatever cause it names, an ending is unsealed, and anyone who knows the address can forge one: the place waits.
     if (known != visitors.end()) {
-        LeaveRoom(known->second, event.cause != DisconnectCause::DisconnectByClientLogic);
+        LeaveRoom(known->second, true);
         visitors.erase(known);
     }
     if (event.kind == relay::PeerEvent::Kind::Connected) {
@@ -96,6 +97,7 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
                                .emplace(event.peer, Visitor{.host = host,
                                                             .peer = event.peer,
                                                             .allowance = static_cast<double>(limits.burstBytes),
+                                                            .forgedAllowance = static_cast<double>(limits.forgedBurstBytes),
                                                             .nonce = relay::FreshNonce()})
                                .first->second;
         visitor.Tell(relay::Challenge{visitor.nonce});
@@ -103,7 +105,7 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
 }
 
 /// Before the greeting everything counts against the allowance, and only a Hello is heard. After it, a frame that does
-/// not bear the visitor's seal is not his, and costs him nothing.
+/// not bear the visitor's seal is not heard, and costs an allowance of its own.
 void Switchboard::Receive(Visitor& visitor, relay::Channel channel, std::span<const std::uint8_t> frame) {
     const bool isRequest = channel == relay::Channel::Control;
     if (!visitor.seal) {
@@ -111,10 +113,7 @@ void Switchboard::Receive(Visitor& visitor, relay::Channel channel, std::span<co
         return;
     }
     const auto message = visitor.seal->Open(channel, frame);
-    if (!message) {
-        ++forged;
-        return;
-    }
+    if (!message) return ChargeForgery(visitor, frame.size());
     if (!Charge(visitor, channel, frame.size())) return;
     if (isRequest) return HandleRequest(visitor, *message);
     if (visitor.room) visitor.room->ReceiveMatchPacket(visitor, *message);
@@ -126,6 +125,14 @@ bool Switchboard::Charge(Visitor& visitor, relay::Channel channel, std::size_t b
     if (visitor.allowance >= 0) return true;
     Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
     return false;
+}
+
+/// Checking a seal costs the relay as much as hearing a message. The frame may be a stranger's from a spoofed address,
+/// so the connection is sent away with its place kept.
+void Switchboard::ChargeForgery(Visitor& visitor, std::size_t bytes) {
+    ++forged;
+    visitor.forgedAllowance -= kCostOfMatchPacket + static_cast<double>(bytes);
+    if (visitor.forgedAllowance < 0) Dismiss(visitor, DisconnectCause::ProtocolError, true);
 }
 
 /// The first frame must be a Hello, sealed with the key that its token gives.
@@ -147,6 +154,9 @@ void Switchboard::Greet(Visitor& visitor, std::span<const std::uint8_t> frame) {
     visitor.userId = hello->userId.empty() ? "guest-" + UnpredictableGuid() : hello->userId;
     visitor.nickname = EncodeUtf8(DecodeUtf8(hello->nickname));
     visitor.realm = {hello->appVersion, region};
+    visitor.greeting = ++greetings;
+    MakeWayFor(visitor);
+    if (visitor.dismissed) return;
     visitor.Tell(relay::Census{playersInRooms});
     visitor.Tell(relay::Welcome{visitor.userId, region});
     visitor.Tell(relay::Answer{});
@@ -156,6 +166,20 @@ void Switchboard::Greet(Visitor& visitor, std::span<const std::uint8_t> frame) {
 std::optional<std::string> Switchboard::TokenFor(const relay::Hello& hello) const {
     if (hello.userId.empty() && hello.ticket.empty()) return limits.allowGuests ? std::optional("") : std::nullopt;
     return hello.userId.empty() ? std::nullopt : tokenOf(hello.userId, hello.ticket);
+}
+
+/// The newest greetings stay: a player back on a new connection must not be shut out by the old one, which the relay
+/// may not have found silent yet. An old one keeps its place for his rejoin.
+void Switchboard::MakeWayFor(const Visitor& newcomer) {
+    std::vector<Visitor*> greeted;
+    for (auto& [peer, visitor] : visitors) {
+        if (visitor.seal && !visitor.dismissed && visitor.userId == newcomer.userId) greeted.push_back(&visitor);
+    }
+    std::ranges::sort(greeted, {}, &Visitor::greeting);
+    const std::size_t most = static_cast<std::size_t>(std::max(limits.connectionsPerPlayer, 0));
+    for (std::size_t i = 0; i + most < greeted.size(); ++i) {
+        Dismiss(*greeted[i], DisconnectCause::DisconnectByServerLogic, true);
+    }
 }
 
 void Switchboard::HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message) {
@@ -185,6 +209,7 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& reque
     if (options.name.empty()) options.name = UnpredictableGuid();
     if (FindRoom(visitor, options.name)) return RelayError::RoomExists;
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
+    if (HoldsMostRooms(visitor.userId) || !TakeRoomAllowance(visitor.userId)) return RelayError::TooManyRooms;
     return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options, onDecided));
 }
 
@@ -193,6 +218,13 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinRoom& request
     if (request.rejoin) return Rejoin(visitor, request.name);
     RelayRoom* room = FindRoom(visitor, request.name);
     return room ? Enter(visitor, *room) : RelayError::RoomNotFound;
+}
+
+/// The one way to give up a place at once, as only the player can seal it.
+RelayError Switchboard::Perform(Visitor& visitor, const relay::LeaveRoom&) {
+    if (!visitor.room) return RelayError::InvalidRequest;
+    LeaveRoom(visitor, false);
+    return RelayError::None;
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const auto& requestToRoom) {
@@ -204,8 +236,22 @@ RelayRoom* Switchboard::FindRoom(const Visitor& visitor, const std::string& name
     return room == rooms.end() ? nullptr : &*room;
 }
 
+/// Counted by player, kept places too: rooms outlive connections, and one player must not fill the relay's table.
+bool Switchboard::HoldsMostRooms(const std::string& userId) const {
+    const auto held = std::ranges::count_if(rooms, [&](const RelayRoom& room) { return room.HasPlaceFor(userId); });
+    return held >= limits.roomsPerPlayer;
+}
+
+bool Switchboard::TakeRoomAllowance(const std::string& userId) {
+    double& allowance = roomAllowances.try_emplace(userId, limits.roomsPerPlayerPerMinute).first->second;
+    if (allowance < 1) return false;
+    allowance -= 1;
+    return true;
+}
+
 RelayError Switchboard::Enter(Visitor& visitor, RelayRoom& room) {
     if (const RelayError error = room.CheckEntry(visitor.userId); error != RelayError::None) return error;
+    if (HoldsMostRooms(visitor.userId)) return RelayError::TooManyRooms;
     CountIn(visitor, room);
     room.Enter(visitor);
     return RelayError::None;
@@ -249,9 +295,17 @@ void Switchboard::Advance(double seconds) {
     }
     rooms.remove_if([](const RelayRoom& room) { return room.IsAbandoned(); });
 
+    const double mostRooms = limits.roomsPerPlayerPerMinute;
+    for (auto entry = roomAllowances.begin(); entry != roomAllowances.end();) {
+        entry->second += seconds * mostRooms / 60;
+        entry = entry->second >= mostRooms ? roomAllowances.erase(entry) : std::next(entry);
+    }
+
     for (auto& [peer, visitor] : visitors) {
         visitor.allowance =
             std::min(visitor.allowance + seconds * limits.bytesPerSecond, static_cast<double>(limits.burstBytes));
+        visitor.forgedAllowance = std::min(visitor.forgedAllowance + seconds * limits.forgedBytesPerSecond,
+                                           static_cast<double>(limits.forgedBurstBytes));
         visitor.secondsConnected += seconds;
         if (!visitor.seal && visitor.secondsConnected > limits.secondsToGreet) {
             Dismiss(visitor, DisconnectCause::ServerTimeout);
