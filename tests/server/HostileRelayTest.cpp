@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/lockstep/network/Codec.h"
 #include "platform/online/relay/protocol/UdpHost.h"
 #include "server/ServerTest.h"
@@ -55,6 +57,36 @@ TEST_F(HostileRelay, ACrowdFromOneAddressLeavesPlacesForThePlayers) {
         while (const auto event = crowd.Poll(10ms)) connected += event->kind == PeerEvent::Kind::Connected;
     }
     EXPECT_EQ(connected, ServiceOptions().relay.connectionsPerAddress);
+
+    RelayVisitor cy(services->Origin(), "cy's phone");
+    RelayVisitor dee(services->Origin(), "dee's phone");
+    for (RelayVisitor* player : {&cy, &dee}) {
+        player->JoinRandomOrCreateRoom({.lobby = Lobby::RandomMatches});
+        player->Settle();
+    }
+    ASSERT_TRUE(dee.OtherPlayer());
+    EXPECT_EQ(dee.OtherPlayer()->userId, cy.account.Id());
+}
+
+TEST_F(HostileRelay, ACrowdFromManyAddressesLeavesPlacesForThePlayers) {
+    constexpr int kAddresses = 64;
+    const int perAddress = ServiceOptions().relay.connectionsPerAddress;
+    const RelaySettings anns = Access(ann);
+    const auto relay = *UdpAddress::Resolve(anns.relay.host, anns.relay.port);
+    std::vector<std::unique_ptr<UdpHost>> crowd;
+    for (int i = 1; i <= kAddresses; ++i) {
+        const auto address = UdpAddress::Resolve(fmt::format("127.0.2.{}", i), 0);
+        crowd.push_back(std::make_unique<UdpHost>(
+            UdpHost::Options{address, static_cast<std::size_t>(perAddress), lockstep::kLargestMessage, 5s}));
+        for (int j = 0; j < perAddress; ++j) crowd.back()->Connect(relay);
+    }
+    int connected = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < end;) {
+        for (const auto& host : crowd) {
+            while (const auto event = host->Poll()) connected += event->kind == PeerEvent::Kind::Connected;
+        }
+    }
+    EXPECT_EQ(connected, kAddresses * perAddress);
 
     RelayVisitor cy(services->Origin(), "cy's phone");
     RelayVisitor dee(services->Origin(), "dee's phone");

@@ -14,8 +14,13 @@ namespace {
 using namespace std::chrono_literals;
 using namespace online;
 
+/// Greeted visitors, who have proved a token.
 constexpr std::size_t kMostVisitors = 1024;
 constexpr std::size_t kMostRooms = 2 * kMostVisitors;
+/// Connections in any state. Many more than the places, so that strangers who connect from many addresses, or who come
+/// back as fast as they are sent away, cannot keep a player from greeting: 64 addresses take a third. ENet numbers
+/// fewer than 4,096.
+constexpr std::size_t kMostConnections = 3 * kMostVisitors;
 constexpr auto kDropTimeout = 5s;
 constexpr auto kMatchWait = 2ms;
 constexpr auto kIdleWait = 20ms;
@@ -53,7 +58,7 @@ Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const R
                          MatchDecided onDecided)
     : limits(limits),
       host({.listen = address,
-            .maxPeers = kMostVisitors,
+            .maxPeers = kMostConnections,
             .largestPacket = kLargestPacket,
             .timeout = kDropTimeout,
             .maxPeersPerAddress = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 0))}),
@@ -157,6 +162,7 @@ void Switchboard::Greet(Visitor& visitor, std::span<const std::uint8_t> frame) {
     visitor.greeting = ++greetings;
     MakeWayFor(visitor);
     if (visitor.dismissed) return;
+    if (PlacesTaken() > kMostVisitors) return Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
     visitor.Tell(relay::Census{playersInRooms});
     visitor.Tell(relay::Welcome{visitor.userId, region});
     visitor.Tell(relay::Answer{});
@@ -180,6 +186,11 @@ void Switchboard::MakeWayFor(const Visitor& newcomer) {
     for (std::size_t i = 0; i + most < greeted.size(); ++i) {
         Dismiss(*greeted[i], DisconnectCause::DisconnectByServerLogic, true);
     }
+}
+
+/// By greeted visitors who are still heard.
+std::size_t Switchboard::PlacesTaken() const {
+    return std::ranges::count_if(visitors, [](const auto& entry) { return entry.second.seal && !entry.second.dismissed; });
 }
 
 void Switchboard::HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message) {

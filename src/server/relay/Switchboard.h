@@ -40,6 +40,7 @@ private:
     void HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message);
     std::optional<std::string> TokenFor(const online::relay::Hello& hello) const;
     void MakeWayFor(const Visitor& newcomer);
+    std::size_t PlacesTaken() const;
 
     RelayError Perform(Visitor& visitor, const online::relay::Hello& hello);
     RelayError Perform(Visitor& visitor, const online::relay::JoinOrCreateRoom& request);
