@@ -18,11 +18,13 @@ void DeclareRelaySettings(Settings& settings, server::RelayLimits& relay) {
     settings.Add("relay-bytes-per-second", relay.bytesPerSecond, "Bytes a second that one relay connection may send");
     settings.Add("relay-connections-per-player", relay.connectionsPerPlayer,
                  "Relay connections at once of one player; the newest sends the oldest away");
-    settings.Add("relay-rooms-per-player", relay.roomsPerPlayer, "Relay rooms at once in which one player holds a place");
+    settings.Add("relay-rooms-per-player", relay.roomsPerPlayer,
+                 "Relay rooms at once in which one player holds a place");
     settings.Add("relay-rooms-per-player-per-minute", relay.roomsPerPlayerPerMinute,
                  "Relay rooms that one player may make in a minute");
-    settings.Add("relay-forged-burst-bytes", relay.forgedBurstBytes,
-                 "Bytes of frames failing their seal that one relay connection may send at once before it is sent away");
+    settings.Add(
+        "relay-forged-burst-bytes", relay.forgedBurstBytes,
+        "Bytes of frames failing their seal that one relay connection may send at once before it is sent away");
     settings.Add("relay-forged-bytes-per-second", relay.forgedBytesPerSecond,
                  "Bytes a second of frames failing their seal that one relay connection may send");
 }

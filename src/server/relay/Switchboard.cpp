@@ -55,7 +55,7 @@ std::string UnpredictableGuid() {
 }  // namespace
 
 Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
-                         MatchDecided onDecided)
+                         MatchObserver* observer)
     : limits(limits),
       host({.listen = address,
             .maxPeers = kMostConnections,
@@ -63,7 +63,7 @@ Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const R
             .timeout = kDropTimeout,
             .maxPeersPerAddress = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 0))}),
       tokenOf(std::move(tokenOf)),
-      onDecided(std::move(onDecided)) {}
+      observer(observer) {}
 
 Switchboard::~Switchboard() {
     host.AbortAll(DisconnectCause::DisconnectByServerLogic);
@@ -98,13 +98,14 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
         visitors.erase(known);
     }
     if (event.kind == relay::PeerEvent::Kind::Connected) {
-        Visitor& visitor = visitors
-                               .emplace(event.peer, Visitor{.host = host,
-                                                            .peer = event.peer,
-                                                            .allowance = static_cast<double>(limits.burstBytes),
-                                                            .forgedAllowance = static_cast<double>(limits.forgedBurstBytes),
-                                                            .nonce = relay::FreshNonce()})
-                               .first->second;
+        Visitor& visitor =
+            visitors
+                .emplace(event.peer, Visitor{.host = host,
+                                             .peer = event.peer,
+                                             .allowance = static_cast<double>(limits.burstBytes),
+                                             .forgedAllowance = static_cast<double>(limits.forgedBurstBytes),
+                                             .nonce = relay::FreshNonce()})
+                .first->second;
         visitor.Tell(relay::Challenge{visitor.nonce});
     }
 }
@@ -190,7 +191,8 @@ void Switchboard::MakeWayFor(const Visitor& newcomer) {
 
 /// By greeted visitors who are still heard.
 std::size_t Switchboard::PlacesTaken() const {
-    return std::ranges::count_if(visitors, [](const auto& entry) { return entry.second.seal && !entry.second.dismissed; });
+    return std::ranges::count_if(visitors,
+                                 [](const auto& entry) { return entry.second.seal && !entry.second.dismissed; });
 }
 
 void Switchboard::HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message) {
@@ -221,7 +223,7 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& reque
     if (FindRoom(visitor, options.name)) return RelayError::RoomExists;
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
     if (HoldsMostRooms(visitor.userId) || !TakeRoomAllowance(visitor.userId)) return RelayError::TooManyRooms;
-    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options, onDecided));
+    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options, observer));
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinRoom& request) {

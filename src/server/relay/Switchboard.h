@@ -16,7 +16,7 @@ namespace vandoria::server {
 class Switchboard {
 public:
     Switchboard(online::relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
-                MatchDecided onDecided);
+                MatchObserver* observer);
     ~Switchboard();
 
     int Port() const { return host.Port(); }
@@ -62,7 +62,7 @@ private:
     RelayLimits limits;
     online::relay::UdpHost host;
     TokenSource tokenOf;
-    MatchDecided onDecided;
+    MatchObserver* observer;
     std::atomic<std::uint64_t> forged = 0;
     std::map<online::relay::PeerId, Visitor> visitors;
     /// Held while the rooms may change.

@@ -185,7 +185,8 @@ TEST_F(HostilePeer, FramesThatFailTheirSealAreChargedUntilTheConnectionIsSentAwa
     relay::Seal guessed("ticket/a guess", eve.Challenge().value(), relay::FreshNonce());
     const lockstep::Bytes junk(1000, 7);
     std::size_t sent = 0;
-    const lockstep::Bytes input = eve.Say(Encode(lockstep::RunnerPacket{lockstep::ReadyPacket{{1}, {2}}}), Channel::Match);
+    const lockstep::Bytes input =
+        eve.Say(Encode(lockstep::RunnerPacket{lockstep::ReadyPacket{{1}, {2}}}), Channel::Match);
     const std::pair<Channel, std::function<lockstep::Bytes()>> forgeries[] = {
         {Channel::Match, [&] { return guessed.Wrap(Channel::Match, junk); }},
         {Channel::Control, [&] { return guessed.Wrap(Channel::Control, junk); }},
@@ -233,7 +234,8 @@ TEST_F(HostilePeer, AnEndingThatIsNotSealedKeepsThePlaceWhateverCauseItNames) {
 TEST_F(HostilePeer, OnlyASealedLeaveGivesUpThePlaceAtOnce) {
     const std::pair<const char*, std::function<void(Witness&)>> leavings[] = {
         {"disconnect", [](Witness& client) { client.Disconnect(); }},
-        {"destroy", [this](Witness& client) { std::erase_if(clients, [&](auto& held) { return held.get() == &client; }); }},
+        {"destroy",
+         [this](Witness& client) { std::erase_if(clients, [&](auto& held) { return held.get() == &client; }); }},
     };
     for (const auto& [name, leave] : leavings) {
         const std::string room = std::string("den of ") + name;
@@ -281,7 +283,8 @@ TEST_F(HostilePeer, OnePlayerCannotFillTheRoomTable) {
         for (int i = 0; i <= kFew; ++i) {
             RawPeer ann;
             Dial(ann, "ann");
-            ann.Say(Encode<relay::Request>(relay::CreateRoom{{.name = std::to_string(i), .playerTtlMilliseconds = 60'000}}));
+            ann.Say(Encode<relay::Request>(
+                relay::CreateRoom{{.name = std::to_string(i), .playerTtlMilliseconds = 60'000}}));
             ASSERT_TRUE(RunUntil([&] { return ann.Pump() && ann.Answer(1); })) << name;
             answers.push_back(*ann.Answer(1));
             end(ann);
