@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <fmt/core.h>
 
 #include "platform/lockstep/network/Codec.h"
@@ -80,13 +83,24 @@ TEST_F(HostileRelay, ACrowdFromManyAddressesLeavesPlacesForThePlayers) {
             UdpHost::Options{address, static_cast<std::size_t>(perAddress), lockstep::kLargestMessage, 5s}));
         for (int j = 0; j < perAddress; ++j) crowd.back()->Connect(relay);
     }
-    int connected = 0;
-    for (const auto end = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < end;) {
-        for (const auto& host : crowd) {
-            while (const auto event = host->Poll()) connected += event->kind == PeerEvent::Kind::Connected;
+    // Each comes back as soon as the relay drops it.
+    std::atomic<int> connected = 0;
+    const std::jthread keeper([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& host : crowd) {
+                while (const auto event = host->Poll()) {
+                    if (event->kind == PeerEvent::Kind::Connected) ++connected;
+                    if (event->kind == PeerEvent::Kind::Disconnected) host->Connect(relay);
+                }
+            }
+            std::this_thread::sleep_for(1ms);
         }
+    });
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         connected < kAddresses * perAddress && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
     }
-    EXPECT_EQ(connected, kAddresses * perAddress);
+    EXPECT_GE(connected, kAddresses * perAddress);
 
     RelayVisitor cy(services->Origin(), "cy's phone");
     RelayVisitor dee(services->Origin(), "dee's phone");
