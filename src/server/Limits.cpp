@@ -169,6 +169,44 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .why = "A request costs 256 bytes and its size, a match packet 32 and its size. A runner holds itself "
                 "to 5,500 bytes a second, headers included, whatever its frame rate: about 2.4 KB of frames a "
                 "second were measured, 4.3 KB charged, and at most some 13 KB can be"},
+        {.setting = "relay-connections-per-player",
+         .value = &relay.connectionsPerPlayer,
+         .table = LimitTable::Relay,
+         .lower = "less would let no player in",
+         .help = "Greeted relay connections at once of one player, from any address; the newest sends the oldest "
+                 "away, and its place waits for the rejoin",
+         .why = "The game holds one, and for a few seconds after a drop a second, while the relay has not noticed "
+                "the first fall silent. One token's connections from many addresses hold this many places"},
+        {.setting = "relay-rooms-per-player",
+         .value = &relay.roomsPerPlayer,
+         .table = LimitTable::Relay,
+         .lower = "less would let no player into a room",
+         .help = "Relay rooms at once in which one player holds a place, kept places too; more are refused "
+                 "(`TooManyRooms`)",
+         .why = "A player is in one match, and a dropped one may linger in the room of his last match and of a "
+                "rematch while he looks for another"},
+        {.setting = "relay-rooms-per-player-per-minute",
+         .value = &relay.roomsPerPlayerPerMinute,
+         .table = LimitTable::Relay,
+         .lower = "less would let no player make a room",
+         .help = "Relay rooms that one player may make in a minute; more are refused (`TooManyRooms`)",
+         .why = "A player makes one for each match he looks for and each rematch, a few a minute at most, so that "
+                "one account cannot fill the table of 2,048 rooms"},
+        {.setting = "relay-forged-burst-bytes",
+         .value = &relay.forgedBurstBytes,
+         .table = LimitTable::Relay,
+         .least = 1024,
+         .lower = "less would send a connection away at the first frame that a network held back too long",
+         .help = "Bytes of frames that fail their seal, repeat or come too late that one greeted relay connection "
+                 "may send at once; past them it is sent away (`ProtocolError`) and its place waits",
+         .why = "A sound client sends none but the odd match frame that a network held back too long"},
+        {.setting = "relay-forged-bytes-per-second",
+         .value = &relay.forgedBytesPerSecond,
+         .table = LimitTable::Relay,
+         .least = 0,
+         .zero = "the allowance never refills",
+         .help = "Bytes a second that refill that allowance",
+         .why = "A stranger's frames cost the relay their check: this keeps them to a trickle"},
     };
 }
 

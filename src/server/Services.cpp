@@ -16,6 +16,7 @@
 #include "server/accounts/Sessions.h"
 #include "server/api/Api.h"
 #include "server/api/HttpFront.h"
+#include "server/matches/Referee.h"
 #include "server/matches/RelayTokens.h"
 #include "server/media/MediaServer.h"
 #include "server/relay/RelayServer.h"
@@ -51,12 +52,12 @@ void RecordMatch(World& world, double seconds, const std::vector<std::string>& p
 }
 
 /// On the port number of the other services when it is free, so that a firewall needs to know only one.
-std::unique_ptr<RelayServer> OpenRelay(World& world, int preferredPort) {
+std::unique_ptr<RelayServer> OpenRelay(World& world, int preferredPort, MatchObserver& referees) {
     const std::string host = online::Endpoint::Parse(world.options.listen).value().host;
     for (const int port : {preferredPort, 0}) {
         try {
             return std::make_unique<RelayServer>(host, port, std::bind_front(RelayTokenOf, std::cref(world)),
-                                                 world.options.relay, std::bind_front(RecordMatch, std::ref(world)));
+                                                 world.options.relay, &referees);
         } catch (const std::runtime_error& error) {
             if (port == 0) Log::Error("No match can be played: {}", error.what());
         }
@@ -98,7 +99,7 @@ struct Services::Running {
         if (options.publicOrigin.empty()) world.options.publicOrigin = front.Origin();
         LoadRelayGenerations(world);
         sweeper = StartSweeping(world);
-        relay = OpenRelay(world, front.Port());
+        relay = OpenRelay(world, front.Port(), referees);
         if (relay) world.relayPort = relay->Port();
         ServeEverything(api);
         media.emplace(api, world, [this](const std::string& player, const std::string& name) {
@@ -111,6 +112,8 @@ struct Services::Running {
     std::jthread sweeper;
     Outages outages;
     Api api{world, outages};
+    /// The relay carries the matches, and the referees, who know the game, say how they ended.
+    Referees referees{std::bind_front(RecordMatch, std::ref(world))};
     std::unique_ptr<RelayServer> relay;
     std::optional<MediaServer> media;
     /// Last, so that no request is under way when the rest is destroyed.

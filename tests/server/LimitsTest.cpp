@@ -148,8 +148,8 @@ private:
 
 /// `VANDORIA_WRITE_LIMITS=1` writes the tables as they should be instead.
 TEST(Limits, TheDocumentationListsEachLimitAsDeclared) {
-    const std::pair<std::string, LimitTable> tables[] = {{"### Limits", LimitTable::Front},
-                                                         {"### What one connection may take", LimitTable::Relay}};
+    const std::pair<std::string, LimitTable> tables[] = {
+        {"### Limits", LimitTable::Front}, {"### What one connection, address and player may take", LimitTable::Relay}};
     Documentation services(VANDORIA_DOCS "/SERVICES.md");
     for (const auto& [heading, table] : tables) {
         const std::string rendered = RenderLimits(table);

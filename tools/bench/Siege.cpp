@@ -13,6 +13,7 @@
 #include "Benchmarks.h"
 #include "RelayPlayer.h"
 #include "SiegePasswords.h"
+#include "SiegeRelay.h"
 #include "platform/lockstep/network/Codec.h"
 #include "platform/online/relay/protocol/UdpHost.h"
 #include "platform/rtc/link/Signalling.h"
@@ -258,6 +259,7 @@ Figures MeasureSiege() {
 
     std::atomic<bool> stop = false;
     Tally tally;
+    const Note note = [&tally](const std::string& what) { tally.Add(what); };
     std::vector<std::jthread> attackers;
     // Destroyed first, so that the attackers stop however this ends.
     const struct Stopping {
@@ -278,7 +280,8 @@ Figures MeasureSiege() {
     for (int i = 0; i < kWrongLogins; ++i) attack([&] { GuessPasswords(port, stop, tally); });
     for (int i = 0; i < kUploaders; ++i) attack([&, i] { UploadContacts(port, i, stop, tally); });
     attack([&] { TakeSeats(port, stop, tally); });
-    attack([&] { GuessPasswordsAtOnce(port, stop, [&](const std::string& seen) { tally.Add(seen); }); });
+    attack([&] { GuessPasswordsAtOnce(port, stop, note); });
+    for (const RelayAttack& relayAttack : RelayAttacks(origin)) attack([&, relayAttack] { relayAttack(stop, note); });
     std::this_thread::sleep_for(kHeadStart);
 
     std::vector<std::string> errors;

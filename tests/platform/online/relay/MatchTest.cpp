@@ -1,5 +1,6 @@
 #include "platform/online/relay/RelayFixture.h"
 #include "platform/online/relay/client/RelayTransport.h"
+#include "simulation/match/Outcome.h"
 #include "simulation/practice/PracticePeer.h"
 #include "support/ServerProcess.h"
 #include "support/TallyGame.h"
@@ -155,11 +156,9 @@ TEST_F(RealServer, EachPlayerOfAMatchMayAskForTheRewardOfHisOwnResultOnceWhateve
     services.clock.Advance(std::chrono::seconds(160));
     const sim::Frame& end = home.runner.Verified();
     for (const auto& [player, peer] : {std::pair{&annsPhone, &home}, std::pair{&bobsPhone, &away}}) {
-        const int slot = peer->runner.LocalPlayer();
-        const int goals = end.sides[slot].Score;
-        const int against = end.sides[1 - slot].Score;
-        const size_t outcome = goals > against ? 0 : goals == against ? 1 : 2;
-        SCOPED_TRACE(testing::Message() << goals << " - " << against);
+        const sim::PlayerRef side = sim::PlayerRef::FromIndex(peer->runner.LocalPlayer());
+        const auto outcome = static_cast<std::size_t>(sim::OutcomeOf(end, side));
+        SCOPED_TRACE(testing::Message() << end.SideOf(side).Score << " for, outcome " << outcome);
         if (outcome != 0) {
             EXPECT_THAT(ask(*player, kRewards[0]), testing::Each(false)) << "a victory's";
         }
