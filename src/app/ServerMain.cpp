@@ -28,6 +28,11 @@ void DeclareFrontLimits(Settings& settings, server::FrontLimits& limits) {
     settings.Add("request-bytes-per-second", limits.bytesPerSecond,
                  "The slowest upload allowed for: each of these bytes of a body adds a second to its time");
     settings.Add("answer-seconds", limits.answerSeconds, "Seconds for a caller to take an answer");
+    settings.Add("buffered-bytes", limits.bufferedBytes,
+                 "Bytes held at once for bodies and answers over 64 KB; past them, 503 (at least 8 MB)");
+    settings.Add("buffered-bytes-per-address", limits.bufferedBytesPerAddress,
+                 "Bytes held at once for bodies and answers over 64 KB of one address; past them, 503 (at least 8 MB)");
+    settings.Add("handshake-threads", limits.handshakeThreads, "Threads that make TLS handshakes (at least 1)");
     settings.Add("workers", limits.workers, "Requests answered at once");
     settings.Add("waiting-requests", limits.waiting, "Whole requests that may wait for a worker; past them, 503");
     settings.Add("password-checks", limits.passwordChecks, "Passwords hashed or checked at once (64 MB each)");
