@@ -194,6 +194,8 @@ double Percentile(std::vector<double> values, int percent) {
 }  // namespace
 
 void FrontSiege::Attack(const std::function<void(std::function<void()>)>& start) const {
+    // Put up before the rest begin, who might crowd it out.
+    const std::string picture = PutUpLargePicture(*this, "127.0.5.1");
     for (int i = 0; i < kAddresses; ++i) {
         const std::string address = fmt::format("127.0.3.{}", i + 1);
         for (int j = 0; j < kBodiesPerAddress; ++j) start([this, address] { SendHalfBodies(*this, address); });
@@ -206,8 +208,7 @@ void FrontSiege::Attack(const std::function<void(std::function<void()>)>& start)
             holders.emplace_back([this, i, ticket] { HoldBareHeads(*this, fmt::format("127.0.4.{}", i + 1), ticket); });
         }
     });
-    start([this] {
-        const std::string path = PutUpLargePicture(*this, "127.0.5.1");
+    start([this, path = picture] {
         if (path.empty()) return tell("large picture refused");
         std::vector<std::jthread> readers;
         for (int i = 0; i < kReadingAddresses; ++i) {

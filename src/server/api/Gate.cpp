@@ -309,6 +309,9 @@ struct Link {
     bool flipped = false;
     /// Turned away at the door, and only drained until it closes: it is not among the open connections.
     bool refused = false;
+    /// Came when all connections were open: it takes the place of one from the address that holds the most, or it is
+    /// turned away.
+    bool contending = false;
     /// Just handed to this thread, so to be tried before waiting.
     bool fresh = true;
 };
@@ -422,31 +425,69 @@ Gate::~Gate() {
 
 void Gate::Admit(int socket) {
     auto link = std::make_unique<Link>(socket, tls, limits);
-    bool lingers = false;
     {
         const std::scoped_lock lock(mutex);
         int& fromThere = openByAddress[link->peer];
-        if (open < limits.connections && fromThere < limits.connectionsPerAddress) {
+        if (fromThere < limits.connectionsPerAddress) {
             ++open;
             ++fromThere;
+            link->contending = open > limits.connections;
         } else {
-            if (fromThere == 0) openByAddress.erase(link->peer);
-            lingers = lingering < limits.connections;
-            lingering += lingers;
             link->refused = true;
         }
     }
-    if (!link->refused) {
-        Pass(tls ? *handshakers[nextHandshaker++ % handshakers.size()] : reader, std::move(link));
-        return;
+    if (link->refused) return TurnAway(std::move(link));
+    // Only the reader knows which connections may make way.
+    Loop& next = tls && !link->contending ? *handshakers[nextHandshaker++ % handshakers.size()] : reader;
+    Pass(next, std::move(link));
+}
+
+void Gate::TurnAway(std::unique_ptr<Link> link) {
+    bool lingers = false;
+    {
+        const std::scoped_lock lock(mutex);
+        if (!link->refused) {
+            --open;
+            if (--openByAddress[link->peer] == 0) openByAddress.erase(link->peer);
+        } else if (openByAddress[link->peer] == 0) {
+            openByAddress.erase(link->peer);
+        }
+        link->refused = true;
+        lingers = lingering < limits.connections;
+        lingering += lingers;
     }
     // Said in plain text even to a caller who wants TLS, since the cost of a handshake is what is being saved.
-    if (!tls) ::send(socket, BusyAnswer().data(), BusyAnswer().size(), MSG_NOSIGNAL);
-    shutdown(socket, SHUT_WR);
+    if (!tls) ::send(link->socket, BusyAnswer().data(), BusyAnswer().size(), MSG_NOSIGNAL);
+    shutdown(link->socket, SHUT_WR);
     if (!lingers) return;
     link->stage = Link::Stage::Lingering;
     link->deadline = Clock::now() + kLingering;
     Pass(reader, std::move(link));
+}
+
+void Gate::Contend(std::vector<std::unique_ptr<Link>>& links, std::unique_ptr<Link> newcomer) {
+    newcomer->contending = false;
+    std::unique_ptr<Link>* victim = nullptr;
+    {
+        const std::scoped_lock lock(mutex);
+        int most = openByAddress[newcomer->peer];
+        for (auto& link : links) {
+            const bool mayGo = link && !link->refused &&
+                               (link->stage == Link::Stage::Head || link->stage == Link::Stage::Body ||
+                                link->stage == Link::Stage::Lingering);
+            if (!mayGo) continue;
+            const int held = openByAddress[link->peer];
+            if (held > most) {
+                most = held;
+                victim = &link;
+            }
+        }
+    }
+    if (!victim) return TurnAway(std::move(newcomer));
+    Drop(std::move(*victim));
+    if (tls) return Pass(*handshakers[nextHandshaker++ % handshakers.size()], std::move(newcomer));
+    newcomer->fresh = true;
+    links.push_back(std::move(newcomer));
 }
 
 void Gate::Pass(Loop& loop, std::unique_ptr<Link> link) {
@@ -493,11 +534,19 @@ void Gate::Read(std::stop_token stop) {
     std::vector<std::unique_ptr<Link>> links;
     std::vector<pollfd> ready;
     while (!stop.stop_requested()) {
+        std::vector<std::unique_ptr<Link>> arrived;
         {
             const std::scoped_lock lock(mutex);
-            for (auto& link : reader.arriving) links.push_back(std::move(link));
-            reader.arriving.clear();
+            arrived.swap(reader.arriving);
         }
+        for (auto& link : arrived) {
+            if (link->contending) {
+                Contend(links, std::move(link));
+            } else {
+                links.push_back(std::move(link));
+            }
+        }
+        Sweep(links);
         Wait(reader.wake, links, ready);
         const auto now = Clock::now();
         for (size_t i = 0; i < links.size(); ++i) {

@@ -72,6 +72,11 @@ private:
     };
 
     void Read(std::stop_token stop);
+    /// Closes the connection with 503.
+    void TurnAway(std::unique_ptr<Link> link);
+    /// Lets a connection that came past the limit of all take the place of one from an address that holds more than
+    /// its own, or turns it away.
+    void Contend(std::vector<std::unique_ptr<Link>>& links, std::unique_ptr<Link> newcomer);
     void Shake(std::stop_token stop, Loop& loop);
     void Work();
     /// Moves a connection on after the reader has served it; false when it is done with.
