@@ -60,8 +60,9 @@ protected:
     static std::string Head(const std::string& path, size_t length, const std::string& ticket,
                             const std::string& more = {}) {
         const std::string bearer = ticket.empty() ? "" : "Authorization: Bearer " + ticket + "\r\n";
-        return fmt::format("POST {} HTTP/1.1\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n{}{}\r\n",
-                           path, length, bearer, more);
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n{}{}\r\n", path,
+            length, bearer, more);
     }
 
     /// A connection from `address` that has sent the head and nothing of the body.

@@ -69,8 +69,9 @@ bool SendAll(int socket, std::string_view bytes) {
 
 /// A throw-away account's ticket; empty when the server made none.
 std::string LogInAs(const std::string& address, int port, const std::string& device) {
-    const auto reply = Caller(address, port).Post(std::string(online::kOperationsPath) + online::LoginRequest::kName,
-                                                  ToJson(online::LoginRequest{.id = device, .info = {}}));
+    const auto reply = Caller(address, port)
+                           .Post(std::string(online::kOperationsPath) + online::LoginRequest::kName,
+                                 ToJson(online::LoginRequest{.id = device, .info = {}}));
     return TryFromJson<online::LoginResult>(reply.body).value_or(online::LoginResult{}).ticket;
 }
 
@@ -151,9 +152,10 @@ std::string PutUpLargePicture(const FrontSiege& siege, const std::string& addres
     const std::string ticket = LogInAs(address, siege.port, "slow reader");
     std::string picture = kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(kLargePicture, 'x') +
                           kOnePixel.substr(kOnePixel.size() - 12);
-    const std::string body = "--x\r\nContent-Disposition: form-data; name=\"fileUpload\"; filename=\"a.png\"\r\n"
-                             "Content-Type: image/png\r\n\r\n" +
-                             picture + "\r\n--x--\r\n";
+    const std::string body =
+        "--x\r\nContent-Disposition: form-data; name=\"fileUpload\"; filename=\"a.png\"\r\n"
+        "Content-Type: image/png\r\n\r\n" +
+        picture + "\r\n--x--\r\n";
     const int socket = Caller(address, siege.port).Connect();
     if (socket < 0) return {};
     SendAll(socket, Head(UploadPath(), body.size(), ticket));
@@ -240,9 +242,10 @@ Figures FrontSiege::PingOverTls(std::chrono::seconds most) const {
 }
 
 void MakeCertificate(const std::string& folder) {
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=siege "
-                                "-addext subjectAltName=IP:127.0.0.1 -out '" +
-                                folder + "/certificate.pem' -keyout '" + folder + "/key.pem' 2>/dev/null";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=siege "
+        "-addext subjectAltName=IP:127.0.0.1 -out '" +
+        folder + "/certificate.pem' -keyout '" + folder + "/key.pem' 2>/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl made no certificate");
 }
 

@@ -53,8 +53,8 @@ void Api::Add(const std::string& method, const std::string& path, std::string na
         call.transaction.Commit();
         return response;
     };
-    routes[method + " " + path] = {std::move(name), answer,
-                                   {.largestBody = largestBody, .needsTicket = access == Access::Player}};
+    routes[method + " " + path] = {
+        std::move(name), answer, {.largestBody = largestBody, .needsTicket = access == Access::Player}};
 }
 
 const Api::Route* Api::Find(const std::string& method, const std::string& path) const {

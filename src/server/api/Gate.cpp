@@ -268,12 +268,13 @@ struct Link {
         deadline = Clock::now() + kLingering;
     }
 
-    /// Reads what has come and throws it away.
+    /// Reads what has come and throws it away, up to what a caller who just sent a small request might still send:
+    /// one who goes on sending a body he was refused is cut off.
     Progress Drain() {
         char buffer[4096];
         for (;;) {
             const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
-            if (got > 0) continue;
+            if (got > 0 && (drained += static_cast<size_t>(got)) <= kSmallest) continue;
             return got < 0 && (errno == EAGAIN || errno == EINTR) ? Progress::Partial : Progress::Broken;
         }
     }
@@ -305,6 +306,7 @@ struct Link {
     bool readWhole = true;
     /// The bytes it holds of the budget.
     size_t held = 0;
+    size_t drained = 0;
     /// Whether the last TLS call waits for the other direction than its own.
     bool flipped = false;
     /// Turned away at the door, and only drained until it closes: it is not among the open connections.
@@ -467,23 +469,23 @@ void Gate::TurnAway(std::unique_ptr<Link> link) {
 
 void Gate::Contend(std::vector<std::unique_ptr<Link>>& links, std::unique_ptr<Link> newcomer) {
     newcomer->contending = false;
-    std::unique_ptr<Link>* victim = nullptr;
+    std::string crowded;
     {
         const std::scoped_lock lock(mutex);
         int most = openByAddress[newcomer->peer];
-        for (auto& link : links) {
-            const bool mayGo = link && !link->refused &&
-                               (link->stage == Link::Stage::Head || link->stage == Link::Stage::Body ||
-                                link->stage == Link::Stage::Lingering);
-            if (!mayGo) continue;
-            const int held = openByAddress[link->peer];
-            if (held > most) {
-                most = held;
-                victim = &link;
+        for (const auto& [address, count] : openByAddress) {
+            if (count > most) {
+                most = count;
+                crowded = address;
             }
         }
     }
-    if (!victim) return TurnAway(std::move(newcomer));
+    const auto victim = crowded.empty() ? links.end() : std::ranges::find_if(links, [&](const auto& link) {
+        return link && !link->refused && link->peer == crowded &&
+               (link->stage == Link::Stage::Head || link->stage == Link::Stage::Body ||
+                link->stage == Link::Stage::Lingering);
+    });
+    if (victim == links.end()) return TurnAway(std::move(newcomer));
     Drop(std::move(*victim));
     if (tls) return Pass(*handshakers[nextHandshaker++ % handshakers.size()], std::move(newcomer));
     newcomer->fresh = true;

@@ -32,16 +32,19 @@ Screening ScreenHead(const FrontDesk& desk, std::string_view head, size_t length
     const size_t space = line.find(' ');
     const std::string method(line.substr(0, space));
     const std::string_view target = line.substr(space + 1, line.rfind(' ') - space - 1);
-    if (space == std::string_view::npos || (method != "GET" && method != "POST") || target.size() > kLongestPath || IsUnbounded(head)) {
+    if (space == std::string_view::npos || (method != "GET" && method != "POST") || target.size() > kLongestPath ||
+        IsUnbounded(head)) {
         return {.refusal = Invalid("Only a GET, or a POST of an announced length, is served")};
     }
-    const auto entry = desk.entry(method, httplib::detail::decode_url(std::string(target.substr(0, target.find('?'))), false));
+    const auto entry =
+        desk.entry(method, httplib::detail::decode_url(std::string(target.substr(0, target.find('?'))), false));
     if (!entry) return {.refusal = NotFound("There is nothing at this address")};
     if (length > entry->largestBody) return {.refusal = TooLarge()};
     if (!entry->needsTicket) return {};
     const std::string_view authorization = HeadField(head, "authorization").value_or("");
     if (!authorization.starts_with(kBearerPrefix) || authorization.size() == kBearerPrefix.size()) {
-        return {.refusal = Refusal(Status::Unauthorized, "NotAuthenticated", "The session ticket is missing or has expired")};
+        return {.refusal =
+                    Refusal(Status::Unauthorized, "NotAuthenticated", "The session ticket is missing or has expired")};
     }
     return {.ticket = std::string(authorization.substr(kBearerPrefix.size()))};
 }
