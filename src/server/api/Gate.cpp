@@ -196,7 +196,10 @@ struct Link {
         headSize = received.find("\r\n\r\n") + 4;
         length = AnnouncedLength(Head());
         expected = headSize + length;
-        return received.size() >= *expected;
+        if (received.size() < *expected) return false;
+        // Nobody waits to be told to go on with what has come.
+        ForgetExpectation();
+        return true;
     }
 
     std::string_view Head() const { return std::string_view(received).substr(0, headSize); }
@@ -211,15 +214,22 @@ struct Link {
 
     /// A caller who waits to be told to send the body is told here, since the body is read here.
     void ContinueWhenAsked() {
+        if (!ForgetExpectation()) return;
+        constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        SendAtOnce(kContinue);
+    }
+
+    /// Takes "Expect: 100-continue" out of the head, so that the library does not answer it again; false when there
+    /// is none.
+    bool ForgetExpectation() {
         const auto expect = FindField(Head(), "expect");
-        if (!expect || ToLower(expect->second) != "100-continue") return;
+        if (!expect || ToLower(expect->second) != "100-continue") return false;
         const size_t line = expect->first;
         const size_t lineLength = received.find("\r\n", line) + 2 - line;
         received.erase(line, lineLength);
         headSize -= lineLength;
         *expected -= lineLength;
-        constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-        SendAtOnce(kContinue);
+        return true;
     }
 
     /// Sends the answer once the request has been read: `whole` says whether it has been read to its end.

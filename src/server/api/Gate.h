@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -107,7 +108,7 @@ private:
 
     std::vector<std::thread> workers;
     std::vector<std::unique_ptr<Loop>> handshakers;
-    size_t nextHandshaker = 0;
+    std::atomic<size_t> nextHandshaker = 0;
     Loop reader;
 };
 
