@@ -78,7 +78,7 @@ std::string LogInAs(const std::string& address, int port, const std::string& dev
 /// Without a ticket, sends a picture's head and all but the last byte of its 8 MB, and begins again.
 void SendHalfBodies(const FrontSiege& siege, const std::string& address) {
     const std::string head = Head(UploadPath(), kAlmostLargest, "");
-    const std::string body(kAlmostLargest - 1, 'x');
+    static const std::string body(kAlmostLargest - 1, 'x');
     while (!siege.stop) {
         const int socket = Caller(address, siege.port).Connect();
         if (socket < 0) {

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -138,6 +139,7 @@ struct Link {
         if (tls) {
             if (SSL_is_init_finished(tls)) SSL_shutdown(tls);
             SSL_free(tls);
+            ERR_clear_error();
         }
         shutdown(socket, SHUT_WR);
         close(socket);
@@ -263,6 +265,7 @@ struct Link {
     void SendAtOnce(std::string_view bytes) {
         if (tls) {
             SSL_write(tls, bytes.data(), static_cast<int>(bytes.size()));
+            ERR_clear_error();
         } else {
             ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         }
@@ -272,6 +275,7 @@ struct Link {
     /// off the answer.
     void Linger() {
         if (tls && SSL_is_init_finished(tls)) SSL_shutdown(tls);
+        ERR_clear_error();
         shutdown(socket, SHUT_WR);
         stage = Stage::Lingering;
         flipped = false;
@@ -292,6 +296,8 @@ struct Link {
     /// Whether a TLS call that did not finish may be tried again once the socket is ready.
     bool MayGoOn(int result, bool writing) {
         const int fault = SSL_get_error(tls, result);
+        // The thread's queue of errors is shared by all its connections: what this one left must not fail the next.
+        ERR_clear_error();
         flipped = fault == (writing ? SSL_ERROR_WANT_READ : SSL_ERROR_WANT_WRITE);
         return fault == SSL_ERROR_WANT_READ || fault == SSL_ERROR_WANT_WRITE;
     }
@@ -479,27 +485,31 @@ void Gate::TurnAway(std::unique_ptr<Link> link) {
 
 void Gate::Contend(std::vector<std::unique_ptr<Link>>& links, std::unique_ptr<Link> newcomer) {
     newcomer->contending = false;
-    std::string crowded;
+    // The addresses that hold more than the newcomer's, the most first.
+    std::vector<std::pair<int, std::string>> crowded;
     {
         const std::scoped_lock lock(mutex);
-        int most = openByAddress[newcomer->peer];
+        const int own = openByAddress[newcomer->peer];
         for (const auto& [address, count] : openByAddress) {
-            if (count > most) {
-                most = count;
-                crowded = address;
-            }
+            if (count > own) crowded.emplace_back(count, address);
         }
     }
-    const auto victim = crowded.empty() ? links.end() : std::ranges::find_if(links, [&](const auto& link) {
-        return link && !link->refused && link->peer == crowded &&
-               (link->stage == Link::Stage::Head || link->stage == Link::Stage::Body ||
-                link->stage == Link::Stage::Lingering);
-    });
-    if (victim == links.end()) return TurnAway(std::move(newcomer));
-    Drop(std::move(*victim));
-    if (tls) return Pass(*handshakers[nextHandshaker++ % handshakers.size()], std::move(newcomer));
-    newcomer->fresh = true;
-    links.push_back(std::move(newcomer));
+    std::ranges::sort(crowded, std::greater());
+    for (const auto& [count, address] : crowded) {
+        // Only a connection that this thread holds and that is not yet being answered.
+        const auto victim = std::ranges::find_if(links, [&](const auto& link) {
+            return link && !link->refused && link->peer == address &&
+                   (link->stage == Link::Stage::Head || link->stage == Link::Stage::Body ||
+                    link->stage == Link::Stage::Lingering);
+        });
+        if (victim == links.end()) continue;
+        Drop(std::move(*victim));
+        if (tls) return Pass(*handshakers[nextHandshaker++ % handshakers.size()], std::move(newcomer));
+        newcomer->fresh = true;
+        links.push_back(std::move(newcomer));
+        return;
+    }
+    TurnAway(std::move(newcomer));
 }
 
 void Gate::Pass(Loop& loop, std::unique_ptr<Link> link) {
@@ -525,7 +535,7 @@ void Gate::Shake(std::stop_token stop, Loop& loop) {
         const auto now = Clock::now();
         for (size_t i = 0; i < links.size(); ++i) {
             Link& link = *links[i];
-            const bool tried = ready[i + 1].revents || std::exchange(link.fresh, false);
+            const bool tried = std::exchange(link.fresh, false) || ready[i + 1].revents;
             const auto progress = tried ? link.Shake() : Link::Progress::Partial;
             if (progress == Link::Progress::Whole) {
                 link.stage = Link::Stage::Head;
@@ -562,7 +572,7 @@ void Gate::Read(std::stop_token stop) {
         Wait(reader.wake, links, ready);
         const auto now = Clock::now();
         for (size_t i = 0; i < links.size(); ++i) {
-            const bool tried = ready[i + 1].revents || std::exchange(links[i]->fresh, false);
+            const bool tried = std::exchange(links[i]->fresh, false) || ready[i + 1].revents;
             if (!Advance(links[i], tried)) continue;
             if (now >= links[i]->deadline) Drop(std::move(links[i]));
         }
