@@ -91,7 +91,8 @@ void SendHalfBodies(const FrontSiege& siege, const std::string& address) {
         const auto reply = LoopbackCaller::ReadReply(socket);
         close(socket);
         siege.tell(fmt::format("half body {}{}", StatusName(reply), taken ? ", all taken" : ""));
-        std::this_thread::sleep_for(kRound / 10);
+        // A holder of memory, not a flood of connections: one of those is another attack.
+        std::this_thread::sleep_for(kRound);
     }
 }
 
