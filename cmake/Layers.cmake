@@ -52,3 +52,17 @@ function(vandoria_tests name)
     gtest_discover_tests(${name}-tests TEST_PREFIX "${name}/" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 endfunction()
+
+# vandoria_narrow(FOLDER SEES layer...): a folder within a layer that may include only its own files and the folders
+# of those layers.
+function(vandoria_narrow folder)
+    cmake_parse_arguments(NARROW "" "" "SEES" ${ARGN})
+    set(visible ${folder})
+    foreach(used IN LISTS NARROW_SEES)
+        get_target_property(inherited ${used} VISIBLE_FOLDERS)
+        list(APPEND visible ${inherited})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+    list(JOIN visible "|" pattern)
+    file(APPEND ${VANDORIA_LAYER_RULES} "${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${pattern}\n")
+endfunction()

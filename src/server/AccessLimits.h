@@ -5,6 +5,7 @@
 namespace vandoria::server {
 
 /// What one player may hold or ask for, and where the services may connect on his behalf.
+/// Each field is a setting, declared with its least value in `Limits` (server/Limits.cpp).
 struct AccessLimits {
     /// Contacts in one address book. The game sends four fields of each, so that 1 MB, all that the path takes, holds
     /// 23,300 of them at most: whatever the game can send fits.

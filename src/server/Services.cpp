@@ -9,8 +9,10 @@
 #include "platform/base/Log.h"
 #include "platform/online/wire/Endpoint.h"
 #include "server/Features.h"
+#include "server/Limits.h"
 #include "server/api/Api.h"
 #include "server/api/HttpFront.h"
+#include "server/matches/Referee.h"
 #include "server/matches/RelayTokens.h"
 #include "server/media/MediaServer.h"
 #include "server/relay/RelayServer.h"
@@ -30,20 +32,26 @@ Vault OpenVault(const std::string& folder) {
     return Vault(folder + kKeyFile);
 }
 
+/// A match is told of as it begins, with no outcomes, and again once decided.
 void RecordMatch(World& world, double seconds, const std::vector<std::string>& players,
                  const std::vector<Outcome>& outcomes) {
-    const UtcTime started = world.options.clock->Now() - std::chrono::milliseconds(std::llround(seconds * 1000));
+    const UtcTime now = world.options.clock->Now();
+    const UtcTime started = now - std::chrono::milliseconds(std::llround(seconds * 1000));
     const std::string id = fmt::format("relay:{}:{}", fmt::join(players, ","), started.time_since_epoch().count());
-    world.matchResults.Add(id, started, players, outcomes);
+    if (outcomes.empty()) {
+        world.matchResults.Begin(id, started, players);
+    } else {
+        world.matchResults.Add(id, started, now, players, outcomes);
+    }
 }
 
 /// On the port number of the other services when it is free, so that a firewall needs to know only one.
-std::unique_ptr<RelayServer> OpenRelay(World& world, int preferredPort) {
+std::unique_ptr<RelayServer> OpenRelay(World& world, int preferredPort, MatchObserver& referees) {
     const std::string host = online::Endpoint::Parse(world.options.listen).value().host;
     for (const int port : {preferredPort, 0}) {
         try {
             return std::make_unique<RelayServer>(host, port, std::bind_front(RelayTokenOf, std::cref(world)),
-                                                 world.options.relay, std::bind_front(RecordMatch, std::ref(world)));
+                                                 world.options.relay, &referees);
         } catch (const std::runtime_error& error) {
             if (port == 0) Log::Error("No match can be played: {}", error.what());
         }
@@ -63,25 +71,33 @@ struct Services::Running {
           front(options) {
         if (options.publicOrigin.empty()) world.options.publicOrigin = front.Origin();
         LoadRelayGenerations(world);
-        relay = OpenRelay(world, front.Port());
+        relay = OpenRelay(world, front.Port(), referees);
         if (relay) world.relayPort = relay->Port();
         ServeEverything(api);
         media.emplace(api, world, [this](const std::string& player, const std::string& name) {
             return relay ? relay->RoomOf(player, name) : std::nullopt;
         });
-        front.Start([this](const Request& request) { return api.Answer(request); });
+        front.Start(
+            {.answer = [this](const Request& request) { return api.Answer(request); },
+             .entry = [this](const std::string& method, const std::string& path) { return api.EntryOf(method, path); },
+             .ticketIsLive = [this](const std::string& ticket) { return api.TicketIsLive(ticket); }});
     }
 
     World world;
     Outages outages;
     Api api{world, outages};
+    /// The relay carries the matches, and the referees, who know the game, say how they ended.
+    Referees referees{std::bind_front(RecordMatch, std::ref(world))};
     std::unique_ptr<RelayServer> relay;
     std::optional<MediaServer> media;
     /// Last, so that no request is under way when the rest is destroyed.
     HttpFront front;
 };
 
-Services::Services(ServiceOptions options) : running(std::make_unique<Running>(options)) {}
+Services::Services(ServiceOptions options) {
+    CheckLimits(options);
+    running = std::make_unique<Running>(options);
+}
 
 Services::~Services() = default;
 

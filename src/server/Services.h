@@ -12,7 +12,8 @@ namespace vandoria::server {
 /// Any thread may call its methods.
 class Services {
 public:
-    /// Throws, naming the culprit, when a data file, the state folder, the certificate or the address is of no use.
+    /// Throws, naming the culprit, when a limit is below its least value, or a data file, the state folder, the
+    /// certificate or the address is of no use.
     explicit Services(ServiceOptions options);
     ~Services();
 

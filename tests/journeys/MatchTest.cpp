@@ -15,6 +15,7 @@
 #include "server/api/Outages.h"
 #include "shell/state/GlobalGameManager.h"
 #include "simulation/map/Arena.h"
+#include "simulation/match/Outcome.h"
 #include "simulation/practice/ScriptedPlayer.h"
 
 namespace vandoria {
@@ -248,14 +249,15 @@ TEST_P(MatchByHandTest, ABotMatchIsRewardedCountedAndLoggedOnce) {
     PlayUntil(GetParam(), [] { return MatchRunner::VerifiedFrame()->CurrentMatchState == sim::MatchState::EndMatch; });
     const int ours = MatchRunner::VerifiedFrame()->sides[0].Score;
     const int theirs = MatchRunner::VerifiedFrame()->sides[1].Score;
+    const sim::Outcome outcome = sim::OutcomeOf(*MatchRunner::VerifiedFrame(), sim::kHomePlayer);
     InGameUI::Instance()->EndMatch();
 
     driver->WaitForControl("Exit");
     Shoot("result");
     const EndPoints& table = GlobalGameManager::Instance()->endpoints;
-    const int reward = (ours > theirs   ? table.winPoints
-                        : ours < theirs ? table.losePoints
-                                        : table.drawPoints)[EndPoints::kCoins];
+    const int reward = (outcome == sim::Outcome::Victory  ? table.winPoints
+                        : outcome == sim::Outcome::Defeat ? table.losePoints
+                                                          : table.drawPoints)[EndPoints::kCoins];
     EXPECT_TRUE(driver->ShowsText(fmt::format("{} - {}", ours, theirs)));
     EXPECT_TRUE(driver->ShowsText(fmt::format("+{}", reward)));
     if (GetParam() == Hands::Keyboard)

@@ -1,13 +1,24 @@
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
 #include <fmt/core.h>
 
 #include "backend/session/PlayFabAuthManager.h"
 #include "journeys/OnlineJourneyTest.h"
+#include "match/appearance/Customizer.h"
 #include "match/connection/MatchStarters.h"
 #include "match/connection/PunManager.h"
 #include "match/connection/RoomVocabulary.h"
+#include "match/ending/ResultPanel.h"
+#include "match/footballer/PlayerComponent.h"
 #include "match/runner/MatchEvents.h"
 #include "match/runner/MatchRunner.h"
+#include "match/waiting/WaitMatchPage.h"
+#include "platform/base/Files.h"
 #include "platform/engine/scene/Scenes.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Text.h"
 #include "shell/state/GlobalGameManager.h"
 #include "support/RelayVisitor.h"
 
@@ -44,6 +55,8 @@ online::Properties Spoiled(const online::Properties& honest, Random& random) {
 }
 
 struct MatchmakingTest : OnlineJourneyTest {
+    using OnlineJourneyTest::OnlineJourneyTest;
+
     static PunManager& Match() { return *PunManager::Instance(); }
     static const sim::Frame& Frame() { return MatchRunner::Default()->Verified(); }
     static std::string PlayerId() { return PlayFabAuthManager::Instance()->Current->playerId; }
@@ -127,6 +140,88 @@ TEST_F(MatchmakingTest, TwoProcessesCountDownAndPlayToTheSameChecksum) {
             shareAFrame |= theirs.find(checksums.substr(at, checksums.find('>', at) + 1 - at)) != std::string::npos;
         }
         EXPECT_TRUE(shareAFrame);
+    };
+    StartOtherPlayer([&] { play(false); });
+    play(true);
+}
+
+/// The game's data with the team pictures gone, as on a server that has lost them.
+struct DataWithoutFlags {
+    DataWithoutFlags() {
+        std::filesystem::copy(DataPath(""), folder.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(folder / "content/Teams");
+    }
+    TemporaryFolder folder;
+};
+
+// The second team is granted, where a player would have to earn it.
+struct FlaglessMatchmakingTest : DataWithoutFlags, MatchmakingTest {
+    FlaglessMatchmakingTest() : MatchmakingTest({"--game-data", folder.Path(), "--believe-clients"}) {}
+
+    static GlobalGameManager& Game() { return *GlobalGameManager::Instance(); }
+
+    /// Gives the player that team, and sends its own cards onto the pitch.
+    void Field(const std::string& team) {
+        bool done = false;
+        PlayFabAuthManager::Instance()->GrantTeam(team, {&listener, [&] { done = true; }});
+        driver->WaitUntil([&] { return done; }, "the team");
+        done = false;
+        PlayFabAuthManager::Instance()->GetInventory({&listener, [&] { done = true; }});
+        driver->WaitUntil([&] { return done; }, "the inventory");
+        for (size_t step = 0; step < Game().teamOwned.size() && Game().selectedTeam()->name != team; ++step) {
+            Game().ChangeTeam(+1, {}, true);
+        }
+        ASSERT_EQ(Game().selectedTeam()->name, team);
+    }
+
+    /// The uniforms that those footballers wear.
+    static std::set<int> Uniforms(bool isLocal, bool keepers) {
+        std::set<int> worn;
+        for (const Ref<PlayerComponent>& player : FindAllByType<PlayerComponent>()) {
+            const Customizer& look = *player->Object().Get<Customizer>();
+            if (player->isLocal == isLocal && look.iskeeper == keepers) {
+                worn.insert(look.customization.body[CharacterGfx::kUniform].Material);
+            }
+        }
+        return worn;
+    }
+
+    static bool Includes(const std::set<int>& kit, const std::set<int>& worn) {
+        return !worn.empty() && std::ranges::includes(kit, worn);
+    }
+};
+
+TEST_F(FlaglessMatchmakingTest, EachPlayerSeesTheOthersTeamAndKitThoughNoFlagArrives) {
+    const auto play = [this](bool isAnn) {
+        const std::string name = isAnn ? "ann" : "ben";
+        const std::string ours = isAnn ? "Rivazarozi Vavuda" : "Emberfall Foxes";
+        const std::string theirs = isAnn ? "Emberfall Foxes" : "Rivazarozi Vavuda";
+        Arrive(isAnn ? "Ann" : "Ben", 3);
+        if (!isAnn) Field(ours);
+        Tell(name, PlayerId());
+        Hear(isAnn ? "ben" : "ann");
+        MatchStarters::PlayQuickMatch();
+        driver->SetAutoplay(true);
+
+        driver->WaitForText("Match starts in 02");
+        const WaitMatchPage& waiting = *FindByType<WaitMatchPage>();
+        EXPECT_EQ(waiting.remote.squad->GetText(), theirs);
+        EXPECT_TRUE(waiting.remote.squadFlag->texture) << "a stand-in for the flag";
+        Shoot("versus-flagless-" + name);
+
+        WaitForState(MatchState::InGame);
+        ASSERT_TRUE(Game().opponentTeam);
+        const TeamInfo& other = *Game().opponentTeam;
+        EXPECT_EQ(other.name, theirs);
+        EXPECT_TRUE(Includes({other.teamuniformID, other.teamuniform2ID}, Uniforms(false, false)));
+        EXPECT_TRUE(Includes({other.teamKeeperID, other.teamKeeper2ID}, Uniforms(false, true)));
+        EXPECT_NE(Uniforms(true, false), Uniforms(false, false));
+        Shoot("match-flagless-" + name);
+
+        driver->WaitForControl("PlayAgain");
+        const auto texts = FindByType<ResultPanel>()->Object().GetAllInChildren<Text>();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->GetText() == theirs; }));
+        Shoot("result-flagless-" + name);
     };
     StartOtherPlayer([&] { play(false); });
     play(true);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -12,7 +14,11 @@ namespace vandoria {
 /// A journey on a `vandoria-server` of its own, where a second player can join from another process.
 class OnlineJourneyTest : public JourneyTest {
 protected:
-    OnlineJourneyTest() { options.server = server.Origin(); }
+    /// `serverSettings` are more of the server's command line.
+    explicit OnlineJourneyTest(std::vector<std::string> serverSettings = {})
+        : server(shared / "server", std::move(serverSettings)) {
+        options.server = server.Origin();
+    }
     void TearDown() override;
 
     /// Runs `play` in a copy of this process, on a profile of its own. Call it before launching the game here.
@@ -28,7 +34,7 @@ protected:
     std::string Hear(const std::string& topic);
 
     TemporaryFolder shared;
-    ServerProcess server{shared / "server"};
+    ServerProcess server;
 
 private:
     pid_t other = 0;

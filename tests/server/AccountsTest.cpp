@@ -152,6 +152,37 @@ TEST_F(Accounts, APasswordResetEndsWhatTheOldPasswordOpened) {
     EXPECT_EQ(PlayerOf(IdKind::Custom, fresh), ann.Id());
 }
 
+TEST_F(Accounts, AnAccountHasOneEmailLoginAndAResetKeepsOnlyWhatCameBeforeIt) {
+    ann.Do(&Backend::LinkId, LinkIdRequest{IdKind::Custom, "VDR-anns-own"});
+    services.clock.Advance(1min);
+    ASSERT_TRUE(ann.Function("RegisterWithSupabase", kAnnsSignIn).success);
+
+    // Whoever knows the password logs in on his phone and tries to add an e-mail of his own.
+    services.clock.Advance(1min);
+    TestPlayer thief(services->Origin(), "");
+    thief.login = thief.Do(&Backend::Login, LoginRequest{IdKind::Custom, SignIn(bob, kAnnsSignIn).data.newCustomId});
+    ASSERT_EQ(thief.Id(), ann.Id());
+    const EmailCredentials thiefs{"thief@example.org", "thief's password", "thief"};
+    EXPECT_EQ(thief.Try(&Backend::AddPasswordLogin, thiefs).error.code, "AlreadyRegistered");
+    // The same either way round.
+    bob.Do(&Backend::AddPasswordLogin, EmailCredentials{"bob@example.org", "bob's password", "bob"});
+    EXPECT_EQ(bob.Function("RegisterWithSupabase", SignInArgument{"bob@example.net", "correct horse"}).message,
+              "User already registered");
+
+    // Ann's phone links its id again at each login, as the game does; an id linked since the e-mail was set up is not
+    // hers for sure.
+    ann.Do(&Backend::LinkId, LinkIdRequest{.id = "ann's phone", .force = true});
+    ann.Do(&Backend::LinkId, LinkIdRequest{IdKind::Custom, "VDR-linked-later"});
+    ASSERT_EQ(ChoosePassword(RequestResetLink(), "battery+staple"), 200);
+
+    EXPECT_EQ(PlayerOf(IdKind::Custom, "VDR-linked-later"), "NotFound");
+    EXPECT_EQ(PlayerOf(IdKind::Custom, "VDR-anns-own"), ann.Id());
+    EXPECT_EQ(PlayerOf(IdKind::AndroidDevice, "ann's phone"), ann.Id());
+    TestPlayer again(services->Origin(), "ann's phone");
+    EXPECT_EQ(again.Do(&Backend::GetAccountInfo, ann.Id()).email, "ann@example.org");
+    EXPECT_TRUE(again.Try(&Backend::LoginWithEmail, thiefs.email, thiefs.password).error.IsRefusal());
+}
+
 TEST_F(Accounts, APlayerHoldsOnlyHisNewestTickets) {
     services.options.access.mostSessions = 3;
     services.Start();

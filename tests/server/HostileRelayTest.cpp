@@ -1,3 +1,8 @@
+#include <atomic>
+#include <thread>
+
+#include <fmt/core.h>
+
 #include "platform/lockstep/network/Codec.h"
 #include "platform/online/relay/protocol/UdpHost.h"
 #include "server/ServerTest.h"
@@ -55,6 +60,47 @@ TEST_F(HostileRelay, ACrowdFromOneAddressLeavesPlacesForThePlayers) {
         while (const auto event = crowd.Poll(10ms)) connected += event->kind == PeerEvent::Kind::Connected;
     }
     EXPECT_EQ(connected, ServiceOptions().relay.connectionsPerAddress);
+
+    RelayVisitor cy(services->Origin(), "cy's phone");
+    RelayVisitor dee(services->Origin(), "dee's phone");
+    for (RelayVisitor* player : {&cy, &dee}) {
+        player->JoinRandomOrCreateRoom({.lobby = Lobby::RandomMatches});
+        player->Settle();
+    }
+    ASSERT_TRUE(dee.OtherPlayer());
+    EXPECT_EQ(dee.OtherPlayer()->userId, cy.account.Id());
+}
+
+TEST_F(HostileRelay, ACrowdFromManyAddressesLeavesPlacesForThePlayers) {
+    constexpr int kAddresses = 64;
+    const int perAddress = ServiceOptions().relay.connectionsPerAddress;
+    const RelaySettings anns = Access(ann);
+    const auto relay = *UdpAddress::Resolve(anns.relay.host, anns.relay.port);
+    std::vector<std::unique_ptr<UdpHost>> crowd;
+    for (int i = 1; i <= kAddresses; ++i) {
+        const auto address = UdpAddress::Resolve(fmt::format("127.0.2.{}", i), 0);
+        crowd.push_back(std::make_unique<UdpHost>(
+            UdpHost::Options{address, static_cast<std::size_t>(perAddress), lockstep::kLargestMessage, 5s}));
+        for (int j = 0; j < perAddress; ++j) crowd.back()->Connect(relay);
+    }
+    // Each comes back as soon as the relay drops it.
+    std::atomic<int> connected = 0;
+    const std::jthread keeper([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& host : crowd) {
+                while (const auto event = host->Poll()) {
+                    if (event->kind == PeerEvent::Kind::Connected) ++connected;
+                    if (event->kind == PeerEvent::Kind::Disconnected) host->Connect(relay);
+                }
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         connected < kAddresses * perAddress && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_GE(connected, kAddresses * perAddress);
 
     RelayVisitor cy(services->Origin(), "cy's phone");
     RelayVisitor dee(services->Origin(), "dee's phone");

@@ -77,20 +77,25 @@ void Act(Driver& driver, const std::string& command, std::string rest) {
     throw std::runtime_error("there is no command " + command);
 }
 
+Json Describe(const std::string& name, const Area& area) {
+    const glm::ivec2 corner = glm::round(area.min);
+    const glm::ivec2 size = glm::round(area.Size());
+    return {{"name", name}, {"x", corner.x}, {"y", corner.y}, {"w", size.x}, {"h", size.y}};
+}
+
 Json Describe(const Sight& sight) {
     Json controls = Json::array();
     for (const TappableControl& control : sight.controls) {
-        const glm::ivec2 corner = glm::round(control.area.min);
-        const glm::ivec2 size = glm::round(control.area.Size());
-        controls.push_back({{"name", control.name},
-                            {"label", control.label},
-                            {"x", corner.x},
-                            {"y", corner.y},
-                            {"w", size.x},
-                            {"h", size.y}});
+        controls.push_back(Describe(control.name, control.area));
+        controls.back()["label"] = control.label;
+    }
+    Json hints = Json::array();
+    for (const ShownCallout& hint : sight.hints) {
+        hints.push_back(Describe(hint.name, hint.area));
+        if (hint.pointsAt) hints.back()["points_at"] = {std::lround(hint.pointsAt->x), std::lround(hint.pointsAt->y)};
     }
     return {{"ok", true},           {"time", sight.time},   {"scene", sight.scene}, {"page", sight.page},
-            {"popup", sight.popup}, {"texts", sight.texts}, {"controls", controls}};
+            {"popup", sight.popup}, {"texts", sight.texts}, {"controls", controls}, {"hints", hints}};
 }
 
 Json Answer(Driver& driver, std::string line) {

@@ -150,8 +150,8 @@ void Driver::WaitForControl(const std::string& name) {
 
 Sight Driver::See() const {
     const UiSystem& ui = Service<UiSystem>();
-    return {Time::Now(),          Service<Scenes>().Active().name, ShownPage(), ShownPopUp(), ui.VisibleTexts(),
-            ui.TappableControls()};
+    return {Time::Now(),       Service<Scenes>().Active().name, ShownPage(),       ShownPopUp(),
+            ui.VisibleTexts(), ui.TappableControls(),           ui.ShownCallouts()};
 }
 
 bool Driver::ShowsText(const std::string& text) const {

@@ -23,6 +23,8 @@ struct Sight {
     std::string popup;
     std::vector<std::string> texts;
     std::vector<TappableControl> controls;
+    /// The hints and notices that show.
+    std::vector<ShownCallout> hints;
 };
 
 /// Plays the real game without a window. Input goes in where a player's does, so what is covered or hidden cannot be

@@ -39,4 +39,8 @@ void TeamInfo::InitTeam(Callback<> onSuccess) {
     load(TeamFlag, teamflag, onSuccess);
 }
 
+TexturePtr TeamInfo::Flag() const {
+    return teamflag ? teamflag : Art("icons/default-crest");
+}
+
 }  // namespace vandoria

@@ -44,6 +44,9 @@ struct TeamInfo : Owner {
     int teamKeeperID = 0;
     int teamKeeper2ID = 0;
 
+    /// The flag, or a plain crest in its place while it has not arrived, or if it never does.
+    TexturePtr Flag() const;
+
     /// Each is empty until it has arrived.
     TexturePtr teamflag, Keeper, Defender, Support, Sniper;
 };

@@ -63,8 +63,8 @@ public:
 
     /// The local side's, or else the opponent's, who is the bot when the player is alone. Empty when it is not known.
     SoccerInformations GetSoccerInformation(sim::PlayerType playerType, bool isLocal) const;
-    /// Makes that catalogue team the opponent's once its flag has arrived, and then calls back. With no id it is the
-    /// team that the opponent has published.
+    /// Makes that catalogue team the opponent's and calls back, and calls back again once its flag has arrived. With
+    /// no id it is the team that the opponent has published.
     void RetrieveTeamInfo(std::string itemID, Callback<> onSet = {});
 
     std::string remoteNicknameID;
@@ -170,7 +170,7 @@ private:
     std::string leveltoload;
     std::string Username;
     std::vector<MapInfo> mapInfo;
-    /// The opponent's team while its flag is on the way.
+    /// The opponent's team, whose flag may still be on the way.
     TeamPtr comingOpponent;
 
     std::string rematchRoom;

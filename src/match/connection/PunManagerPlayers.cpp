@@ -107,10 +107,11 @@ void PunManager::RetrieveTeamInfo(std::string itemID, Callback<> onSet) {
 
     if (!comingOpponent || comingOpponent->Team.ItemId != itemID) comingOpponent = TeamFromCatalogue(itemID);
     if (!comingOpponent) return;
+    // From his data at once: a flag that never arrives must not leave a team drawn for a bot, or none, in his place.
+    GlobalGameManager::Instance()->SetOpponent(comingOpponent);
+    onSet();
     comingOpponent->InitTeam({this, [this, team = std::weak_ptr(comingOpponent), onSet] {
-                                  if (team.lock() != comingOpponent) return;
-                                  GlobalGameManager::Instance()->SetOpponent(comingOpponent);
-                                  onSet();
+                                  if (team.lock() == comingOpponent) onSet();
                               }});
 }
 

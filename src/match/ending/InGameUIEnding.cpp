@@ -53,7 +53,7 @@ Task InGameUI::ExitMatch() {
     co_await Seconds(kWhistleSeconds);
     if (PunManager::Instance()->IsTutorial()) co_return co_await FinishTutorial();
 
-    const Outcome outcome = OutcomeOf(localGoals, remoteGoals);
+    const Outcome outcome = localOutcome;
     GrantRewards();
     (outcome == Outcome::Defeat ? badEnd : goodEnd)->Play();
     rematchPanel->Listen();
@@ -67,7 +67,7 @@ Task InGameUI::ExitMatch() {
 }
 
 void InGameUI::GrantRewards() {
-    const Outcome outcome = OutcomeOf(localGoals, remoteGoals);
+    const Outcome outcome = localOutcome;
     const std::vector<int>& rewards = RewardsFor(outcome);
     PlayFabAuthManager& session = *PlayFabAuthManager::Instance();
     session.UpdateStats(rewards[EndPoints::kGems], rewards[EndPoints::kCoins], rewards[EndPoints::kPrestige]);
@@ -80,7 +80,7 @@ void InGameUI::GrantRewards() {
 }
 
 void InGameUI::ShowResult() {
-    const Outcome outcome = OutcomeOf(localGoals, remoteGoals);
+    const Outcome outcome = localOutcome;
     ReportImpressions(GameEventsManager::Instance()->OnGameAdsImpressionsCounted);
     CountResult();
     PunManager::Instance()->SendEndMatchStatistics(localGoals, remoteGoals);
@@ -104,7 +104,7 @@ void InGameUI::CountResult() {
     using Data = PlayFabUserData;
     constexpr std::array kAgainstBot{&Data::GameBotWon, &Data::GameBotDraw, &Data::GameBotLost};
     constexpr std::array kAgainstHuman{&Data::GameWon, &Data::GameDraw, &Data::GameLost};
-    const auto count = (isBot ? kAgainstBot : kAgainstHuman)[static_cast<size_t>(OutcomeOf(localGoals, remoteGoals))];
+    const auto count = (isBot ? kAgainstBot : kAgainstHuman)[static_cast<size_t>(localOutcome)];
     if (const auto& data = PlayFabAuthManager::Instance()->UserData) {
         ((*data).*count)(localGoals, remoteGoals, Service<Scenes>().Active().name);
     }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "simulation/match/Outcome.h"
+
 namespace vandoria {
 
 /// How a match ended for the local player.
-enum class Outcome { Victory, Draw, Defeat };
-
-constexpr Outcome OutcomeOf(int localGoals, int remoteGoals) {
-    return localGoals == remoteGoals ? Outcome::Draw : localGoals > remoteGoals ? Outcome::Victory : Outcome::Defeat;
-}
+using sim::Outcome;
 
 }  // namespace vandoria

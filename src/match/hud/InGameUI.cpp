@@ -70,6 +70,7 @@ void InGameUI::ShowScore(const sim::Frame& frame) {
     const sim::Side& remote = frame.SideOf(remoteteam);
     localGoals = local.Score;
     remoteGoals = remote.Score;
+    localOutcome = sim::OutcomeOf(frame, localteam);
     ShowActions(local.hasBall);
     scoreboard->Show(frame, local, remote);
 }

@@ -4,6 +4,7 @@
 
 #include "backend/cards/SoccerInformations.h"
 #include "shell/core/VMSingleton.h"
+#include "simulation/match/Outcome.h"
 #include "simulation/records/Events.h"
 
 namespace vandoria {
@@ -103,6 +104,8 @@ private:
     Ref<SuperTrigger> superShot;
     int localGoals = 0;
     int remoteGoals = 0;
+    /// As of the last verified frame shown.
+    sim::Outcome localOutcome = sim::Outcome::Draw;
 };
 
 }  // namespace vandoria

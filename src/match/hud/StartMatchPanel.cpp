@@ -34,7 +34,7 @@ void StartMatchPanel::Show(const SideLabels& labels, const TeamPtr& team) {
     for (const Ref<Text>& name : labels.names) name->SetText(labels.refname->GetText());
     if (!team) return;
     for (const Ref<Text>& name : labels.teams) name->SetText(team->Team.DisplayName);
-    for (const Ref<Image>& flag : labels.flags) flag->texture = team->teamflag;
+    for (const Ref<Image>& flag : labels.flags) flag->texture = team->Flag();
 }
 
 }  // namespace vandoria

@@ -104,7 +104,7 @@ void WaitMatchPage::ClearOpponent() {
 
 void WaitMatchPage::ShowTeam(const Side& side, const TeamPtr& team) {
     side.squad->SetText(team ? team->name : "");
-    side.squadFlag->texture = team ? team->teamflag : nullptr;
+    side.squadFlag->texture = team ? team->Flag() : nullptr;
 }
 
 void WaitMatchPage::PlayEntrance() {

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Arrangement.h"
 #include "platform/ui/controls/TextEntry.h"
+#include "platform/ui/layout/Callout.h"
 #include "platform/ui/layout/Canvas.h"
 
 namespace vandoria {
@@ -18,6 +19,10 @@ constexpr float kProbes[] = {0.5f, 0.2f, 0.8f, 0.03f, 0.97f};
 /// Between an input event's pixels and the screen's, either way.
 Vec2 Flipped(Vec2 point) {
     return {point.x, Static<CanvasScreen>().size.y - point.y};
+}
+
+Area Flipped(const Area& area) {
+    return {Flipped(area.At(Anchor::kTopLeft)), Flipped(area.At(Anchor::kBottomRight))};
 }
 
 bool IsWordless(std::string_view text) {
@@ -111,11 +116,33 @@ std::vector<TappableControl> UiSystem::TappableControls() const {
         const std::optional<Vec2> point = FindTapPoint(arrangement, placement);
         if (!point) continue;
         const SceneObject& object = placement.rect->Object();
-        const Area area = placement.VisibleArea();
-        const Area flipped{Flipped(area.At(Anchor::kTopLeft)), Flipped(area.At(Anchor::kBottomRight))};
-        controls.push_back({object.name, LabelOf(object), flipped, Flipped(*point)});
+        controls.push_back({object.name, LabelOf(object), Flipped(placement.VisibleArea()), Flipped(*point)});
     }
     return controls;
+}
+
+std::vector<Area> UiSystem::TappableAreas() const {
+    std::vector<Area> areas;
+    const Arrangement arrangement;
+    for (const Placement& placement : arrangement.Placements()) {
+        if (FindTapPoint(arrangement, placement)) areas.push_back(placement.VisibleArea());
+    }
+    return areas;
+}
+
+std::vector<ShownCallout> UiSystem::ShownCallouts() const {
+    std::vector<ShownCallout> callouts;
+    const Arrangement arrangement;
+    for (const Placement& placement : arrangement.Placements()) {
+        const Callout* const callout = Enabled(placement.rect->Object().Get<Callout>());
+        if (!callout || placement.alpha < kFaintestVisible || placement.VisibleArea().IsEmpty()) continue;
+        std::optional<Vec2> pointsAt;
+        if (callout->pointsAt) pointsAt = Flipped(callout->pointsAt->ScreenPosition());
+        std::array<Vec2, 4> corners = placement.rect->WorldCorners();
+        for (Vec2& corner : corners) corner = Flipped(corner);
+        callouts.push_back({placement.rect->Object().name, Flipped(placement.VisibleArea()), corners, pointsAt});
+    }
+    return callouts;
 }
 
 void UiSystem::MovePointer(const InputEvent& event) {

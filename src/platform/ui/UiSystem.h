@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,16 @@ struct TappableControl {
     Vec2 tapPoint{0};
 };
 
+/// A hint or a notice on screen, in the measures of an `InputEvent`.
+struct ShownCallout {
+    std::string name;
+    /// Around it, and its corners in order, which stand apart from that when it is turned.
+    Area area;
+    std::array<Vec2, 4> corners;
+    /// Where it points, if it does.
+    std::optional<Vec2> pointsAt;
+};
+
 /// Hands the player's input to the widgets. Make one after the engine; it provides itself as a service.
 class UiSystem : public Owner {
 public:
@@ -38,6 +50,10 @@ public:
     std::vector<std::string> VisibleTexts() const;
     /// From back to front.
     std::vector<TappableControl> TappableControls() const;
+    /// What shows of each of those, in screen pixels, Y up, as a `Rect` measures it.
+    std::vector<Area> TappableAreas() const;
+    /// What is drawn of each `Callout` that can be seen.
+    std::vector<ShownCallout> ShownCallouts() const;
 
 private:
     void MovePointer(const InputEvent& event);

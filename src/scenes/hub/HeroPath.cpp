@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/ui/layout/Callout.h"
 #include "platform/ui/layout/Mask.h"
 #include "progression/heropath/NarratorVoice.h"
 #include "progression/heropath/TrainingBattlePage.h"
@@ -107,7 +108,7 @@ Animator& AnimateSpeech(const Node& coach, Image& face, Image& openMouth, const 
 void AddCoach(const HeroPath& page) {
     const Box bubble = page.Child("Bubble").Size(1280, 232).At(Anchor::kBottomLeft, {kCoachSize + 48, 208});
     bubble.Plate({.radius = 8, .fill = kNight}).Size(72, 72).At(Anchor::kLeft, {-28, 0}).Tilted(45);
-    bubble.Plate(SpeechBubble());
+    bubble.Plate(SpeechBubble()).With<Callout>();
     page->dialogueText = bubble.Sentence("", 46, kNight).Literal().Aligned(Align::Start).Fill({56, 24});
     const Piece<Text> prompt = bubble.Badge(Term("Tap to continue"), kSky).At(Anchor::kBottomRight, {-48, -24});
     page->tapPrompt = prompt.And<Pulse>().Hidden().Object();

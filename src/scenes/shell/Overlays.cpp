@@ -1,6 +1,7 @@
 #include "scenes/shell/Overlays.h"
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/ui/layout/Callout.h"
 #include "platform/ui/layout/Mask.h"
 #include "scenes/kit/Kit.h"
 #include "shell/hints/FTUEManager.h"
@@ -28,10 +29,13 @@ void AddBouncingBall(const Node& screen, Vec2 ground) {
     animator.Layer().AddState("Bounce", bounce);
 }
 
+/// Where the hand is lifted to between taps.
+constexpr Vec3 kLifted{24, -40, 0};
+
 Animator& AnimateHand(const Node& glove, SceneObject& hand) {
     Animator& animator = *glove.With<Animator>();
     Clip tap{.duration = 0.9f, .loops = true};
-    tap.Keys(animator.BindPosition(hand), {{0, {24, -40, 0}}, {0.35f, Vec3(0)}, {0.5f, Vec3(0)}, {0.9f, {24, -40, 0}}});
+    tap.Keys(animator.BindPosition(hand), {{0, kLifted}, {0.35f, Vec3(0)}, {0.5f, Vec3(0)}, {0.9f, kLifted}});
     tap.Keys(animator.BindScale(hand), {{0.2f, Vec3(1)}, {0.4f, Vec3(0.88f)}, {0.6f, Vec3(1)}});
     animator.Layer().AddState("Rest", {});
     animator.Layer().AddState("Tap", tap);
@@ -86,6 +90,7 @@ void AddNotice(SceneObject& scene) {
     const Piece<RequestInformationVisualizer> notice = banner.With<RequestInformationVisualizer>();
     notice->textVisualizer = banner.Sentence("", 32).Literal().Aligned(Align::Start).GrowX();
     notice->canvasGroupComp = AddFader(banner);
+    banner.With<Callout>();
     banner.And<Drop>(-kButtonHeight);
 }
 
@@ -96,11 +101,15 @@ void AddHints(SceneObject& scene) {
     box.AsRow({.padding = 24, .gap = 16}).Picture(Art("coach/happy")).Size(128, 128);
     hints->message = box.Sentence("", 36, kNight).Aligned(Align::Start).GrowX();
     hints->msgbox = AddFader(box);
+    box.With<Callout>();
 
     const Box glove = hints.Child("Glove").Size(8, 8).At(Anchor::kCentre);
-    const Piece<Image> hand = glove.Picture(Art("icons/hand")).Size(176, 176).At(Anchor::kCentre).Tilted(20);
+    const Piece<Image> hand =
+        glove.Picture(Art("icons/hand")).Named("Pointer").Size(176, 176).At(Anchor::kCentre).Tilted(20);
     hand.Frame().pivot = {0.375f, 0.95f};
     hints->glove = AddFader(glove);
+    hints->hand = hand.With<Callout>();
+    hints->handTravel = Vec2(kLifted);
     hints->gloveanim = AnimateHand(glove, hand.Object());
 }
 

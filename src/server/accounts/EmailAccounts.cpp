@@ -72,10 +72,14 @@ Refusal TooManyTries(std::chrono::milliseconds wait) {
                         std::chrono::ceil<std::chrono::seconds>(wait).count())};
 }
 
-std::string HashNewPassword(Call& call, const std::string& password) {
+void RequirePassword(const std::string& password) {
     if (Utf16Length(password) < kShortestPassword) {
         throw Refusal(Status::BadRequest, "InvalidPassword", "Password should be at least 8 characters");
     }
+}
+
+std::string HashNewPassword(Call& call, const std::string& password) {
+    RequirePassword(password);
     return WithPasswordTurn(call, [&] { return call.vault.HashPassword(password); });
 }
 
@@ -85,35 +89,51 @@ struct NewLogin {
     std::string hash;
 };
 
-NewLogin PrepareLogin(Call& call, const EmailCredentials& credentials) {
+/// Refuses what no hash could make acceptable.
+void RequireNewLogin(const EmailCredentials& credentials) {
     if (!credentials.username.empty()) RequireLine(credentials.username, kLongestUsername, "The user name");
+    RequireEmail(credentials.email);
+    RequirePassword(credentials.password);
+}
+
+NewLogin PrepareLogin(Call& call, const EmailCredentials& credentials) {
+    RequireNewLogin(credentials);
     return {RequireEmail(credentials.email), credentials.username, HashNewPassword(call, credentials.password)};
 }
 
+Refusal AlreadyRegistered() {
+    return {Status::Conflict, "AlreadyRegistered", "User already registered"};
+}
+
+/// An account has one e-mail login at most, in either realm: a second would be one that a password reset of the first
+/// cannot be sure to end, and the game shows one. Asked before the hash is made, and again as the login is stored.
+void RequireNoEmailLogin(Call& call, const std::string& player) {
+    if (call.db.Exists("SELECT 1 FROM passwords WHERE player = ?", player)) throw AlreadyRegistered();
+}
+
 void StoreLogin(Call& call, Realm realm, const std::string& player, const NewLogin& login) {
-    if (!call.db.Run("INSERT OR IGNORE INTO passwords (email, realm, player, username, hash) VALUES (?, ?, ?, ?, ?)",
-                     login.email, realm, player, login.username, login.hash)) {
-        throw Refusal(Status::Conflict, "AlreadyRegistered", "User already registered");
+    RequireNoEmailLogin(call, player);
+    if (!call.db.Run(
+            "INSERT OR IGNORE INTO passwords (email, realm, player, username, hash, proved) VALUES (?, ?, ?, ?, ?, ?)",
+            login.email, realm, player, login.username, login.hash, call.now)) {
+        throw AlreadyRegistered();
     }
 }
 
 /// After a few wrong passwords from one address, or for one e-mail, the next try waits, and no hash is checked for it.
+/// A try counts as wrong until its check has said otherwise, so tries sent at once get no more checks than one by one.
 std::string Authenticate(Call& call, Realm realm, const std::string& email, const std::string& password) {
     const std::string address = ToLower(Trim(email));
     const std::string keys[] = {"from " + call.peer, fmt::format("for {} {}", static_cast<int>(realm), address)};
     BackOff& backOff = call.world.throttles.failedPasswords;
-    for (const std::string& key : keys) {
-        if (const auto wait = backOff.Wait(key, call.now); wait.count() > 0) throw TooManyTries(wait);
-    }
+    if (const auto wait = backOff.Try(keys, call.now); wait.count() > 0) throw TooManyTries(wait);
 
     const auto login = call.db.Row<std::string, std::string>(
         "SELECT player, hash FROM passwords WHERE email = ? AND realm = ?", address, realm);
     const bool right = WithPasswordTurn(
         call, [&] { return call.vault.IsPassword(login ? std::get<1>(*login) : StandInHash(call.vault), password); });
-    if (!login || !right) {
-        for (const std::string& key : keys) backOff.Fail(key, call.now);
-        throw Refusal(Status::Unauthorized, "InvalidEmailOrPassword", "Cloud not authenticate");
-    }
+    if (!login || !right) throw Refusal(Status::Unauthorized, "InvalidEmailOrPassword", "Cloud not authenticate");
+    backOff.Succeed(keys[0]);
     backOff.Forget(keys[1]);
     return std::get<0>(*login);
 }
@@ -122,19 +142,23 @@ LoginResult LogInByEmail(Call& call, const EmailLoginRequest& request) {
     return LogIn(call, Authenticate(call, Realm::Backend, request.email, request.password), false);
 }
 
+/// The account is counted before its password is hashed, so that an address past its accounts takes no hash's turn.
 LoginResult Register(Call& call, const RegisterRequest& request) {
-    const NewLogin login = PrepareLogin(call, request);
+    RequireNewLogin(request);
     CountNewAccount(call);
+    const NewLogin login = PrepareLogin(call, request);
     const std::string player = CreatePlayer(call);
     StoreLogin(call, Realm::Backend, player, login);
     return LogIn(call, player, true);
 }
 
 void AddPasswordLogin(Call& call, const AddPasswordLoginRequest& request) {
+    RequireNoEmailLogin(call, call.player);
     StoreLogin(call, Realm::Backend, call.player, PrepareLogin(call, request));
 }
 
 void RegisterWithMaker(Call& call, const SignInArgument& argument) {
+    RequireNoEmailLogin(call, call.player);
     StoreLogin(call, Realm::Maker, call.player, PrepareLogin(call, {argument.email, argument.password}));
     PlayerData(call, call.player, Shelf::ReadOnly).Set("supabaseLinked", "true");
 }
@@ -174,10 +198,15 @@ std::string RequireResetLink(Call& call, const Request& request) {
     return *email;
 }
 
-/// Whoever knew the old password may have logged in with it, here or on a phone of his own.
-void EndAccessOf(Call& call, const std::string& player) {
+/// Whoever knew the old password may have logged in with it, here or on a phone of his own, and linked ids or another
+/// e-mail of his own since the e-mail was last proved. The e-mail that the link went to is the one the owner keeps; an
+/// account that holds another one from before there could be only one loses that too.
+void EndAccessOf(Call& call, const std::string& player, const std::string& email, UtcTime proved) {
     EndSessionsOf(call, player);
     EndHandedOutIdsOf(call, player);
+    call.db.Run("DELETE FROM login_ids WHERE player = ? AND added > ?", player, proved);
+    call.db.Run("DELETE FROM passwords WHERE player = ? AND NOT (email = ? AND realm = ?)", player, email,
+                Realm::Maker);
     RevokeRelayTokens(call, player);
 }
 
@@ -185,11 +214,12 @@ void ResetPassword(Call& call, const Request& request) {
     const std::string hash = HashNewPassword(call, request.Field("password"));
     // The link may have been used while the hash was being made.
     const std::string email = RequireResetLink(call, request);
-    const auto player =
-        call.db.Value<std::string>("SELECT player FROM passwords WHERE email = ? AND realm = ?", email, Realm::Maker);
-    call.db.Run("UPDATE passwords SET hash = ? WHERE email = ? AND realm = ?", hash, email, Realm::Maker);
+    const auto login = call.db.Row<std::string, UtcTime>(
+        "SELECT player, proved FROM passwords WHERE email = ? AND realm = ?", email, Realm::Maker);
+    call.db.Run("UPDATE passwords SET hash = ?, proved = ? WHERE email = ? AND realm = ?", hash, call.now, email,
+                Realm::Maker);
     call.db.Run("DELETE FROM password_resets WHERE email = ?", email);
-    if (player) EndAccessOf(call, *player);
+    if (login) EndAccessOf(call, std::get<0>(*login), email, std::get<1>(*login));
 }
 
 Response Page(std::string_view text, std::string_view form = "", Status status = Status::Ok) {

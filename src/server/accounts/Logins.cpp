@@ -26,11 +26,14 @@ std::optional<std::string> OwnerOf(Call& call, IdKind kind, const std::string& i
 }
 
 /// The account keeps its earlier ids, since other devices may still log in with them. An id linked in a session that
-/// began with a handed-out id was handed out too: a password reset takes both.
+/// began with a handed-out id was handed out too: a password reset takes both. The game links its phone's id again at
+/// each login, which keeps the time it was first added to the account.
 void Attach(Call& call, const std::string& player, IdKind kind, const std::string& id, bool handedOut = false) {
     handedOut = handedOut || call.db.Exists("SELECT 1 FROM sessions WHERE digest = ? AND handed_out", call.session);
-    call.db.Run("REPLACE INTO login_ids (kind, digest, player, sealed, handed_out) VALUES (?, ?, ?, ?, ?)", kind,
-                call.vault.Digest(id), player, IsDevice(kind) ? "" : call.vault.Seal(id), int64_t{handedOut});
+    call.db.Run(
+        "REPLACE INTO login_ids (kind, digest, player, sealed, handed_out, added) VALUES (?1, ?2, ?3, ?4, ?5, "
+        "coalesce((SELECT added FROM login_ids WHERE kind = ?1 AND digest = ?2 AND player = ?3), ?6))",
+        kind, call.vault.Digest(id), player, IsDevice(kind) ? "" : call.vault.Seal(id), int64_t{handedOut}, call.now);
 }
 
 void NoteSessionDevice(Call& call, IdKind kind, const std::string& id) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "server/api/Messages.h"
@@ -34,8 +35,9 @@ public:
         });
     }
 
-    /// Adds a path under the REST service's base, for logged-in players.
-    void ServeRest(const std::string& method, const std::string& path, Handler handler);
+    /// Adds a path under the REST service's base, for logged-in players, whose bodies are up to `largestBody` long.
+    void ServeRest(const std::string& method, const std::string& path, Handler handler,
+                   size_t largestBody = kLargestOperation);
     /// Adds a path that needs no ticket.
     void ServePublic(const std::string& method, const std::string& path, Handler handler);
     /// Adds a POST for logged-in players that runs outside a transaction, and so may take its time.
@@ -45,6 +47,11 @@ public:
 
     /// Any thread may call it, once everything has been added.
     Response Answer(const Request& request);
+    /// What the route of a request's method and decoded path takes, without a look at the database; nothing when there
+    /// is no such route. Any thread may call it, once everything has been added.
+    std::optional<Entry> EntryOf(const std::string& method, const std::string& path) const;
+    /// Holds the database only for the look-up.
+    bool TicketIsLive(const std::string& ticket);
 
     ScriptBook scripts;
     ScriptBook functions;
@@ -53,9 +60,8 @@ private:
     struct Route {
         std::string name;
         std::function<Response(const Request&)> answer;
+        Entry entry{.largestBody = kLargestOperation, .needsTicket = false};
     };
-
-    static constexpr size_t kLargestOperation = 64 << 10;
 
     template <class Operation, class Function>
     void AddOperation(Access access, Function function) {
@@ -66,9 +72,10 @@ private:
         Add("POST", std::string(online::kOperationsPath) + Operation::kName, Operation::kName, access, handler);
     }
 
-    void Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler);
+    void Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler,
+             size_t largestBody = kLargestOperation);
     std::string CallerOf(const Request& request);
-    const Route& Find(const Request& request) const;
+    const Route* Find(const std::string& method, const std::string& path) const;
 
     World& world;
     Outages& outages;

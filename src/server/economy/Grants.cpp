@@ -28,26 +28,52 @@ struct PlayedMatch {
     UtcTime started;
     std::string id;
     MatchReward reward;
+    /// Until when he played it.
+    UtcTime ended;
 
     bool operator<(const PlayedMatch& other) const { return std::tie(started, id) < std::tie(other.started, other.id); }
 };
 
+/// A relayed match that its rules never decide is over when it has gone on this many matches' length.
+constexpr int kUndecidedMatchLengths = 2;
+
+/// The times that the caller spent in relayed matches, decided or not, each a match's length at least.
+std::vector<std::pair<UtcTime, UtcTime>> RelayedSpans(Call& call, const std::vector<MatchResult>& relayed) {
+    std::vector<std::pair<UtcTime, UtcTime>> spans;
+    for (const MatchResult& result : relayed) {
+        const UtcTime ended = result.ended.value_or(result.started + kUndecidedMatchLengths * call.data.matchLength);
+        spans.emplace_back(result.started, std::max(ended, result.started + call.data.matchLength));
+    }
+    return spans;
+}
+
 /// Those that have lasted a match's length and began after `since`, oldest first. The relay tells how a match
-/// between players ended. Of one against the game's bots, only a battle log tells, and not how it ended.
+/// between players ended. Of one against the game's bots, only a battle log tells, and not how it ended; so a log pays
+/// nothing for time that its player spent in a relayed match, or in another log that paid. A log lasts until it was
+/// closed, or a match's length when it closed sooner or never.
 std::vector<PlayedMatch> MatchesSince(Call& call, UtcTime since) {
     const UtcTime latestStart = call.now - call.data.matchLength;
+    const std::vector<MatchResult> relayed = call.world.matchResults.Of(call.player);
+    const std::vector<std::pair<UtcTime, UtcTime>> relayedSpans = RelayedSpans(call, relayed);
     std::vector<PlayedMatch> matches;
     // A log that was closed before its time is no match.
     constexpr Sql kBotMatches =
-        "SELECT id, started FROM battles WHERE player = ? AND opponent = '' AND started BETWEEN ? AND ? "
-        "AND coalesce(finished - started >= ?, 1)";
-    for (const auto& [battle, started] : call.db.Rows<std::string, UtcTime>(
+        "SELECT id, started, max(coalesce(finished, 0), started + ?4) FROM battles AS log "
+        "WHERE player = ?1 AND opponent = '' AND started BETWEEN ?2 AND ?3 AND coalesce(finished - started >= ?4, 1) "
+        "AND NOT EXISTS (SELECT 1 FROM match_earnings JOIN battles AS paid ON paid.id = match_earnings.battle "
+        "WHERE match_earnings.player = ?1 AND paid.id != log.id "
+        "AND paid.started < max(coalesce(log.finished, 0), log.started + ?4) "
+        "AND log.started < max(coalesce(paid.finished, 0), paid.started + ?4))";
+    for (const auto& [battle, started, ended] : call.db.Rows<std::string, UtcTime, UtcTime>(
              kBotMatches, call.player, since, latestStart, call.data.matchLength.count())) {
-        matches.push_back({started, battle, call.data.bestMatchReward});
+        const bool relayedMeanwhile = std::ranges::any_of(
+            relayedSpans, [&](const auto& span) { return started < span.second && span.first < ended; });
+        if (!relayedMeanwhile) matches.push_back({started, battle, call.data.bestMatchReward, ended});
     }
-    for (const MatchResult& result : call.world.matchResults.Of(call.player)) {
-        if (result.started < since || result.started > latestStart) continue;
-        matches.push_back({result.started, result.id, call.data.matchRewards[static_cast<size_t>(result.outcome)]});
+    for (const MatchResult& result : relayed) {
+        if (!result.outcome || result.started < since || result.started > latestStart) continue;
+        matches.push_back({result.started, result.id, call.data.matchRewards[static_cast<size_t>(*result.outcome)],
+                           result.started + call.data.matchLength});
     }
     std::sort(matches.begin(), matches.end());
     return matches;
@@ -58,12 +84,12 @@ void OpenEarnings(Call& call) {
     const std::optional<UtcTime> last = call.db.Value<UtcTime>(
         "SELECT started FROM match_earnings WHERE player = ? ORDER BY started DESC LIMIT 1", call.player);
     UtcTime next = last ? *last + call.data.matchLength : UtcTime{};
-    for (const auto& [started, id, reward] : MatchesSince(call, next)) {
+    for (const auto& [started, id, reward, ended] : MatchesSince(call, next)) {
         if (started < next) continue;
         call.db.Run(
             "INSERT INTO match_earnings (player, battle, started, gems, coins, prestige) VALUES (?, ?, ?, ?, ?, ?)",
             call.player, id, started, reward.gems, reward.coins, reward.prestige);
-        next = started + call.data.matchLength;
+        next = std::max(started + call.data.matchLength, ended);
     }
     call.db.Run(
         "DELETE FROM match_earnings WHERE player = ?1 AND battle IN (SELECT battle FROM match_earnings "

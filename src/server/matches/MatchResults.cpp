@@ -1,5 +1,7 @@
 #include "server/matches/MatchResults.h"
 
+#include <algorithm>
+
 namespace vandoria::server {
 namespace {
 
@@ -8,18 +10,24 @@ constexpr std::size_t kMostEntries = 1 << 16;
 
 }  // namespace
 
-void MatchResults::Add(const std::string& match, UtcTime started, const std::vector<std::string>& players,
-                       const std::vector<Outcome>& outcomes) {
+void MatchResults::Begin(const std::string& match, UtcTime started, const std::vector<std::string>& players) {
+    const std::scoped_lock lock(turn);
+    for (const std::string& player : players) Push(player, {match, started, std::nullopt, std::nullopt});
+}
+
+void MatchResults::Add(const std::string& match, UtcTime started, UtcTime ended,
+                       const std::vector<std::string>& players, const std::vector<Outcome>& outcomes) {
     const std::scoped_lock lock(turn);
     for (std::size_t slot = 0; slot < players.size() && slot < outcomes.size(); ++slot) {
-        byPlayer[players[slot]].push_back({match, started, outcomes[slot]});
-        order.push_back(players[slot]);
-    }
-    while (order.size() > kMostEntries) {
-        const auto oldest = byPlayer.find(order.front());
-        oldest->second.pop_front();
-        if (oldest->second.empty()) byPlayer.erase(oldest);
-        order.pop_front();
+        std::deque<MatchResult>& results = byPlayer[players[slot]];
+        const auto going =
+            std::find_if(results.rbegin(), results.rend(), [](const MatchResult& result) { return !result.ended; });
+        if (going == results.rend()) {
+            Push(players[slot], {match, started, ended, outcomes[slot]});
+        } else {
+            going->ended = ended;
+            going->outcome = outcomes[slot];
+        }
     }
 }
 
@@ -28,6 +36,18 @@ std::vector<MatchResult> MatchResults::Of(const std::string& player) const {
     const auto results = byPlayer.find(player);
     return results == byPlayer.end() ? std::vector<MatchResult>()
                                      : std::vector<MatchResult>(results->second.begin(), results->second.end());
+}
+
+/// With the lock held.
+void MatchResults::Push(const std::string& player, MatchResult result) {
+    byPlayer[player].push_back(std::move(result));
+    order.push_back(player);
+    while (order.size() > kMostEntries) {
+        const auto oldest = byPlayer.find(order.front());
+        oldest->second.pop_front();
+        if (oldest->second.empty()) byPlayer.erase(oldest);
+        order.pop_front();
+    }
 }
 
 }  // namespace vandoria::server

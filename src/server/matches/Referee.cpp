@@ -1,9 +1,32 @@
 #include "server/matches/Referee.h"
 
+#include "platform/lockstep/network/Unpacking.h"
+
 namespace vandoria::server {
+namespace {
+
+/// Tells once, at the final whistle.
+class RefereedMatch : public MatchWatcher {
+public:
+    RefereedMatch(const lockstep::StartPacket& opening, std::vector<std::string> userIds, const MatchDecided& onDecided)
+        : referee(opening), userIds(std::move(userIds)), onDecided(onDecided) {}
+
+    void Sealed(std::span<const lockstep::PackedInput> inputs, double secondsPlayed) override {
+        if (referee.Outcomes()) return;
+        referee.Step(inputs);
+        if (const auto outcomes = referee.Outcomes()) onDecided(secondsPlayed, userIds, *outcomes);
+    }
+
+private:
+    Referee referee;
+    std::vector<std::string> userIds;
+    const MatchDecided& onDecided;
+};
+
+}  // namespace
 
 Referee::Referee(const lockstep::StartPacket& opening) {
-    const std::optional<sim::RuntimeConfig> config = lockstep::Decode<sim::RuntimeConfig>(opening.config);
+    const std::optional<sim::RuntimeConfig> config = lockstep::AgreedConfig<sim::Soccer>(opening);
     if (!config) return;
     try {
         frame = sim::Soccer::Start(*config, static_cast<int>(opening.records.size()), events);
@@ -19,9 +42,7 @@ Referee::Referee(const lockstep::StartPacket& opening) {
 void Referee::Step(std::span<const lockstep::PackedInput> packed) {
     if (!frame || Outcomes()) return;
     std::vector<sim::Input> inputs;
-    for (const lockstep::PackedInput& input : packed) {
-        inputs.push_back(lockstep::Decode<sim::Input>(std::span(input.bytes).first(input.size)).value_or(sim::Input{}));
-    }
+    for (const lockstep::PackedInput& input : packed) inputs.push_back(lockstep::Unpack<sim::Soccer>(input));
     events.clear();
     sim::Soccer::Step(*frame, inputs, events);
 }
@@ -31,11 +52,16 @@ std::optional<std::vector<Outcome>> Referee::Outcomes() const {
     if (!frame || (frame->CurrentMatchState != EndMatch && frame->CurrentMatchState != Exit)) return std::nullopt;
     std::vector<Outcome> outcomes;
     for (int slot = 0; slot < frame->playerCount; ++slot) {
-        const int goals = frame->sides[slot].Score;
-        const int against = frame->sides[slot == 0 ? 1 : 0].Score;
-        outcomes.push_back(goals > against ? Outcome::Victory : goals < against ? Outcome::Defeat : Outcome::Draw);
+        outcomes.push_back(sim::OutcomeOf(*frame, sim::PlayerRef::FromIndex(slot)));
     }
     return outcomes;
+}
+
+std::unique_ptr<MatchWatcher> Referees::Watch(const lockstep::StartPacket& opening,
+                                              const std::vector<std::string>& userIds) {
+    if (!onDecided) return nullptr;
+    onDecided(0, userIds, {});
+    return std::make_unique<RefereedMatch>(opening, userIds, onDecided);
 }
 
 }  // namespace vandoria::server

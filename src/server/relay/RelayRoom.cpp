@@ -42,7 +42,7 @@ bool RelayRoom::AreValid(const RoomOptions& options, const std::string& creator)
            placed.size() <= options.maxPlayers && AreValidUsers(options.expectedUsers) && Fits({}, options.properties);
 }
 
-RelayRoom::RelayRoom(std::uint64_t serial, Realm realm, const RoomOptions& options, MatchDecided onDecided)
+RelayRoom::RelayRoom(std::uint64_t serial, Realm realm, const RoomOptions& options, MatchObserver* observer)
     : serial(serial),
       realm(std::move(realm)),
       lobby(options.lobby),
@@ -51,7 +51,7 @@ RelayRoom::RelayRoom(std::uint64_t serial, Realm realm, const RoomOptions& optio
            .maxPlayers = options.maxPlayers,
            .visible = options.visible,
            .expectedUsers = options.expectedUsers},
-      onDecided(std::move(onDecided)) {
+      observer(observer) {
     room.properties.Merge(options.properties);
 }
 
@@ -171,18 +171,17 @@ void RelayRoom::BeginMatch() {
         match->SetPresent(member.slot, member.visitor != nullptr);
         players.push_back(member.userId);
     }
-    if (onDecided) match->onSealed = [this](std::span<const lockstep::PackedInput> inputs) { Judge(inputs); };
+    if (observer) match->onSealed = [this](std::span<const lockstep::PackedInput> inputs) { Show(inputs); };
 }
 
-void RelayRoom::Judge(std::span<const lockstep::PackedInput> inputs) {
-    if (!referee) {
+void RelayRoom::Show(std::span<const lockstep::PackedInput> inputs) {
+    if (!watched) {
         const std::optional<lockstep::StartPacket> opening = match->Opening();
         if (!opening) return;
-        referee.emplace(*opening);
+        watched = true;
+        watcher = observer->Watch(*opening, players);
     }
-    if (referee->Outcomes()) return;
-    referee->Step(inputs);
-    if (const auto outcomes = referee->Outcomes()) onDecided(secondsPlayed, players, *outcomes);
+    if (watcher) watcher->Sealed(inputs, secondsPlayed);
 }
 
 void RelayRoom::Advance(double seconds) {

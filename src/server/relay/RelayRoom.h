@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/lockstep/network/Sequencer.h"
-#include "server/matches/Referee.h"
+#include "server/relay/MatchObserver.h"
 #include "server/relay/RelayServer.h"
 #include "server/relay/Visitor.h"
 
@@ -17,7 +17,7 @@ public:
 
     static bool AreValid(const online::RoomOptions& options, const std::string& creator);
 
-    RelayRoom(std::uint64_t serial, Realm realm, const online::RoomOptions& options, MatchDecided onDecided = {});
+    RelayRoom(std::uint64_t serial, Realm realm, const online::RoomOptions& options, MatchObserver* observer = nullptr);
 
     std::uint64_t Serial() const { return serial; }
 
@@ -25,6 +25,8 @@ public:
     bool IsNamed(const Realm& realm, const std::string& name) const;
     bool SuitsRandomJoin(const Visitor& visitor, const online::RoomOptions& wanted) const;
     bool Seats(const std::string& userId, const std::string& name) const;
+    /// Whether the user has a place here, held or kept.
+    bool HasPlaceFor(const std::string& userId) const { return NumberOf(userId).has_value(); }
     bool KeepsPlaceFor(const Visitor& visitor, const std::string& name) const;
     RelayError CheckEntry(const std::string& userId) const;
 
@@ -65,7 +67,7 @@ private:
     std::size_t PlacesTaken(std::vector<std::string> userIds) const;
     void Admit(Visitor& visitor, const online::RoomPlayer& player);
     void BeginMatch();
-    void Judge(std::span<const lockstep::PackedInput> inputs);
+    void Show(std::span<const lockstep::PackedInput> inputs);
 
     std::uint64_t serial;
     Realm realm;
@@ -76,9 +78,10 @@ private:
     std::map<std::int32_t, Member> members;
     std::int32_t lastNumber = 0;
     std::optional<lockstep::Sequencer> match;
-    /// Plays the match along, to tell how it ended.
-    MatchDecided onDecided;
-    std::optional<Referee> referee;
+    MatchObserver* observer;
+    /// Follows the match from its opening on.
+    std::unique_ptr<MatchWatcher> watcher;
+    bool watched = false;
     /// By slot.
     std::vector<std::string> players;
     double secondsPlayed = 0;

@@ -17,8 +17,8 @@ online::relay::UdpAddress Resolve(const std::string& host, int port) {
 }  // namespace
 
 RelayServer::RelayServer(const std::string& host, int port, TokenSource tokenOf, const RelayLimits& limits,
-                         MatchDecided onDecided)
-    : switchboard(std::make_unique<Switchboard>(Resolve(host, port), std::move(tokenOf), limits, std::move(onDecided))),
+                         MatchObserver* observer)
+    : switchboard(std::make_unique<Switchboard>(Resolve(host, port), std::move(tokenOf), limits, observer)),
       port(switchboard->Port()),
       thread([this](std::stop_token stop) {
           while (!stop.stop_requested()) Guard("the relay", [this] { switchboard->Serve(); });

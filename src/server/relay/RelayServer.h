@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "server/matches/Referee.h"
+#include "server/relay/MatchObserver.h"
 #include "server/relay/RelayLimits.h"
 
 namespace vandoria::server {
@@ -17,17 +17,13 @@ class Switchboard;
 
 /// The token that the services hand that user with that ticket, while it holds. It is called on the relay's thread.
 using TokenSource = std::function<std::optional<std::string>(const std::string& userId, const std::string& ticket)>;
-/// Told, on the relay's thread, of each match that its rules have decided: how long it took, and by slot its users and
-/// their outcomes.
-using MatchDecided =
-    std::function<void(double seconds, const std::vector<std::string>& userIds, const std::vector<Outcome>& outcomes)>;
 
 /// The relay: rooms, and the inputs of their matches. It runs on a thread of its own and stores nothing.
 class RelayServer {
 public:
-    /// Port 0 picks one. Throws std::runtime_error when it cannot listen there.
+    /// Port 0 picks one. Throws std::runtime_error when it cannot listen there. The observer, if any, outlives it.
     RelayServer(const std::string& host, int port, TokenSource tokenOf, const RelayLimits& limits = {},
-                MatchDecided onDecided = {});
+                MatchObserver* observer = nullptr);
     /// Every client is told, with the cause `DisconnectByServerLogic`.
     ~RelayServer();
 

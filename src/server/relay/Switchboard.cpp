@@ -14,8 +14,13 @@ namespace {
 using namespace std::chrono_literals;
 using namespace online;
 
+/// Greeted visitors, who have proved a token.
 constexpr std::size_t kMostVisitors = 1024;
 constexpr std::size_t kMostRooms = 2 * kMostVisitors;
+/// Connections in any state. Many more than the places, so that strangers who connect from many addresses, or who come
+/// back as fast as they are sent away, cannot keep a player from greeting: 64 addresses take a third. ENet numbers
+/// fewer than 4,096.
+constexpr std::size_t kMostConnections = 3 * kMostVisitors;
 constexpr auto kDropTimeout = 5s;
 constexpr auto kMatchWait = 2ms;
 constexpr auto kIdleWait = 20ms;
@@ -50,15 +55,15 @@ std::string UnpredictableGuid() {
 }  // namespace
 
 Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
-                         MatchDecided onDecided)
+                         MatchObserver* observer)
     : limits(limits),
       host({.listen = address,
-            .maxPeers = kMostVisitors,
+            .maxPeers = kMostConnections,
             .largestPacket = kLargestPacket,
             .timeout = kDropTimeout,
             .maxPeersPerAddress = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 0))}),
       tokenOf(std::move(tokenOf)),
-      onDecided(std::move(onDecided)) {}
+      observer(observer) {}
 
 Switchboard::~Switchboard() {
     host.AbortAll(DisconnectCause::DisconnectByServerLogic);
@@ -87,23 +92,26 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
         if (known != visitors.end() && !known->second.dismissed) Receive(known->second, event.channel, event.packet);
         return;
     }
+    // Whatever cause it names, an ending is unsealed, and anyone who knows the address can forge one: the place waits.
     if (known != visitors.end()) {
-        LeaveRoom(known->second, event.cause != DisconnectCause::DisconnectByClientLogic);
+        LeaveRoom(known->second, true);
         visitors.erase(known);
     }
     if (event.kind == relay::PeerEvent::Kind::Connected) {
-        Visitor& visitor = visitors
-                               .emplace(event.peer, Visitor{.host = host,
-                                                            .peer = event.peer,
-                                                            .allowance = static_cast<double>(limits.burstBytes),
-                                                            .nonce = relay::FreshNonce()})
-                               .first->second;
+        Visitor& visitor =
+            visitors
+                .emplace(event.peer, Visitor{.host = host,
+                                             .peer = event.peer,
+                                             .allowance = static_cast<double>(limits.burstBytes),
+                                             .forgedAllowance = static_cast<double>(limits.forgedBurstBytes),
+                                             .nonce = relay::FreshNonce()})
+                .first->second;
         visitor.Tell(relay::Challenge{visitor.nonce});
     }
 }
 
 /// Before the greeting everything counts against the allowance, and only a Hello is heard. After it, a frame that does
-/// not bear the visitor's seal is not his, and costs him nothing.
+/// not bear the visitor's seal is not heard, and costs an allowance of its own.
 void Switchboard::Receive(Visitor& visitor, relay::Channel channel, std::span<const std::uint8_t> frame) {
     const bool isRequest = channel == relay::Channel::Control;
     if (!visitor.seal) {
@@ -111,10 +119,7 @@ void Switchboard::Receive(Visitor& visitor, relay::Channel channel, std::span<co
         return;
     }
     const auto message = visitor.seal->Open(channel, frame);
-    if (!message) {
-        ++forged;
-        return;
-    }
+    if (!message) return ChargeForgery(visitor, frame.size());
     if (!Charge(visitor, channel, frame.size())) return;
     if (isRequest) return HandleRequest(visitor, *message);
     if (visitor.room) visitor.room->ReceiveMatchPacket(visitor, *message);
@@ -126,6 +131,14 @@ bool Switchboard::Charge(Visitor& visitor, relay::Channel channel, std::size_t b
     if (visitor.allowance >= 0) return true;
     Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
     return false;
+}
+
+/// Checking a seal costs the relay as much as hearing a message. The frame may be a stranger's from a spoofed address,
+/// so the connection is sent away with its place kept.
+void Switchboard::ChargeForgery(Visitor& visitor, std::size_t bytes) {
+    ++forged;
+    visitor.forgedAllowance -= kCostOfMatchPacket + static_cast<double>(bytes);
+    if (visitor.forgedAllowance < 0) Dismiss(visitor, DisconnectCause::ProtocolError, true);
 }
 
 /// The first frame must be a Hello, sealed with the key that its token gives.
@@ -147,6 +160,10 @@ void Switchboard::Greet(Visitor& visitor, std::span<const std::uint8_t> frame) {
     visitor.userId = hello->userId.empty() ? "guest-" + UnpredictableGuid() : hello->userId;
     visitor.nickname = EncodeUtf8(DecodeUtf8(hello->nickname));
     visitor.realm = {hello->appVersion, region};
+    visitor.greeting = ++greetings;
+    MakeWayFor(visitor);
+    if (visitor.dismissed) return;
+    if (PlacesTaken() > kMostVisitors) return Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
     visitor.Tell(relay::Census{playersInRooms});
     visitor.Tell(relay::Welcome{visitor.userId, region});
     visitor.Tell(relay::Answer{});
@@ -156,6 +173,26 @@ void Switchboard::Greet(Visitor& visitor, std::span<const std::uint8_t> frame) {
 std::optional<std::string> Switchboard::TokenFor(const relay::Hello& hello) const {
     if (hello.userId.empty() && hello.ticket.empty()) return limits.allowGuests ? std::optional("") : std::nullopt;
     return hello.userId.empty() ? std::nullopt : tokenOf(hello.userId, hello.ticket);
+}
+
+/// The newest greetings stay: a player back on a new connection must not be shut out by the old one, which the relay
+/// may not have found silent yet. An old one keeps its place for his rejoin.
+void Switchboard::MakeWayFor(const Visitor& newcomer) {
+    std::vector<Visitor*> greeted;
+    for (auto& [peer, visitor] : visitors) {
+        if (visitor.seal && !visitor.dismissed && visitor.userId == newcomer.userId) greeted.push_back(&visitor);
+    }
+    std::ranges::sort(greeted, {}, &Visitor::greeting);
+    const std::size_t most = static_cast<std::size_t>(std::max(limits.connectionsPerPlayer, 0));
+    for (std::size_t i = 0; i + most < greeted.size(); ++i) {
+        Dismiss(*greeted[i], DisconnectCause::DisconnectByServerLogic, true);
+    }
+}
+
+/// By greeted visitors who are still heard.
+std::size_t Switchboard::PlacesTaken() const {
+    return std::ranges::count_if(visitors,
+                                 [](const auto& entry) { return entry.second.seal && !entry.second.dismissed; });
 }
 
 void Switchboard::HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message) {
@@ -185,7 +222,8 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& reque
     if (options.name.empty()) options.name = UnpredictableGuid();
     if (FindRoom(visitor, options.name)) return RelayError::RoomExists;
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
-    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options, onDecided));
+    if (HoldsMostRooms(visitor.userId) || !TakeRoomAllowance(visitor.userId)) return RelayError::TooManyRooms;
+    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options, observer));
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinRoom& request) {
@@ -193,6 +231,13 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinRoom& request
     if (request.rejoin) return Rejoin(visitor, request.name);
     RelayRoom* room = FindRoom(visitor, request.name);
     return room ? Enter(visitor, *room) : RelayError::RoomNotFound;
+}
+
+/// The one way to give up a place at once, as only the player can seal it.
+RelayError Switchboard::Perform(Visitor& visitor, const relay::LeaveRoom&) {
+    if (!visitor.room) return RelayError::InvalidRequest;
+    LeaveRoom(visitor, false);
+    return RelayError::None;
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const auto& requestToRoom) {
@@ -204,8 +249,22 @@ RelayRoom* Switchboard::FindRoom(const Visitor& visitor, const std::string& name
     return room == rooms.end() ? nullptr : &*room;
 }
 
+/// Counted by player, kept places too: rooms outlive connections, and one player must not fill the relay's table.
+bool Switchboard::HoldsMostRooms(const std::string& userId) const {
+    const auto held = std::ranges::count_if(rooms, [&](const RelayRoom& room) { return room.HasPlaceFor(userId); });
+    return held >= limits.roomsPerPlayer;
+}
+
+bool Switchboard::TakeRoomAllowance(const std::string& userId) {
+    double& allowance = roomAllowances.try_emplace(userId, limits.roomsPerPlayerPerMinute).first->second;
+    if (allowance < 1) return false;
+    allowance -= 1;
+    return true;
+}
+
 RelayError Switchboard::Enter(Visitor& visitor, RelayRoom& room) {
     if (const RelayError error = room.CheckEntry(visitor.userId); error != RelayError::None) return error;
+    if (HoldsMostRooms(visitor.userId)) return RelayError::TooManyRooms;
     CountIn(visitor, room);
     room.Enter(visitor);
     return RelayError::None;
@@ -249,9 +308,17 @@ void Switchboard::Advance(double seconds) {
     }
     rooms.remove_if([](const RelayRoom& room) { return room.IsAbandoned(); });
 
+    const double mostRooms = limits.roomsPerPlayerPerMinute;
+    for (auto entry = roomAllowances.begin(); entry != roomAllowances.end();) {
+        entry->second += seconds * mostRooms / 60;
+        entry = entry->second >= mostRooms ? roomAllowances.erase(entry) : std::next(entry);
+    }
+
     for (auto& [peer, visitor] : visitors) {
         visitor.allowance =
             std::min(visitor.allowance + seconds * limits.bytesPerSecond, static_cast<double>(limits.burstBytes));
+        visitor.forgedAllowance = std::min(visitor.forgedAllowance + seconds * limits.forgedBytesPerSecond,
+                                           static_cast<double>(limits.forgedBurstBytes));
         visitor.secondsConnected += seconds;
         if (!visitor.seal && visitor.secondsConnected > limits.secondsToGreet) {
             Dismiss(visitor, DisconnectCause::ServerTimeout);

@@ -16,7 +16,7 @@ namespace vandoria::server {
 class Switchboard {
 public:
     Switchboard(online::relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
-                MatchDecided onDecided);
+                MatchObserver* observer);
     ~Switchboard();
 
     int Port() const { return host.Port(); }
@@ -35,18 +35,24 @@ private:
     void Receive(Visitor& visitor, online::relay::Channel channel, std::span<const std::uint8_t> frame);
     /// False once the visitor has spent his allowance, and has been sent away.
     bool Charge(Visitor& visitor, online::relay::Channel channel, std::size_t bytes);
+    void ChargeForgery(Visitor& visitor, std::size_t bytes);
     void Greet(Visitor& visitor, std::span<const std::uint8_t> frame);
     void HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message);
     std::optional<std::string> TokenFor(const online::relay::Hello& hello) const;
+    void MakeWayFor(const Visitor& newcomer);
+    std::size_t PlacesTaken() const;
 
     RelayError Perform(Visitor& visitor, const online::relay::Hello& hello);
     RelayError Perform(Visitor& visitor, const online::relay::JoinOrCreateRoom& request);
     RelayError Perform(Visitor& visitor, const online::relay::CreateRoom& request);
     RelayError Perform(Visitor& visitor, const online::relay::JoinRoom& request);
+    RelayError Perform(Visitor& visitor, const online::relay::LeaveRoom& request);
     RelayError Perform(Visitor& visitor, const auto& requestToRoom);
     RelayError Rejoin(Visitor& visitor, const std::string& name);
     RelayError Enter(Visitor& visitor, RelayRoom& room);
     RelayRoom* FindRoom(const Visitor& visitor, const std::string& name);
+    bool HoldsMostRooms(const std::string& userId) const;
+    bool TakeRoomAllowance(const std::string& userId);
 
     void CountIn(const Visitor& newcomer, const RelayRoom& room);
     void LeaveRoom(Visitor& visitor, bool keepPlace);
@@ -56,7 +62,7 @@ private:
     RelayLimits limits;
     online::relay::UdpHost host;
     TokenSource tokenOf;
-    MatchDecided onDecided;
+    MatchObserver* observer;
     std::atomic<std::uint64_t> forged = 0;
     std::map<online::relay::PeerId, Visitor> visitors;
     /// Held while the rooms may change.
@@ -64,6 +70,10 @@ private:
     std::uint64_t roomsMade = 0;
     /// The oldest first.
     std::list<RelayRoom> rooms;
+    /// Rooms that each player may still make, for those who have made one lately. By player, because rooms outlive
+    /// connections.
+    std::map<std::string, double> roomAllowances;
+    std::uint64_t greetings = 0;
     std::int32_t playersInRooms = 0;
     Clock::time_point lastAdvance = Clock::now();
 };

@@ -18,6 +18,8 @@ struct Visitor {
     double secondsConnected = 0;
     /// What it may still ask for before it counts as a flood, in bytes.
     double allowance = 0;
+    /// What its frames that fail their seal may still cost, in bytes, before it is sent away.
+    double forgedAllowance = 0;
     /// It has been sent away, and nothing more that it says is heard.
     bool dismissed = false;
 
@@ -25,6 +27,8 @@ struct Visitor {
     std::vector<std::uint8_t> nonce;
     /// Set once its Hello has been accepted, and then every message it sends must bear it.
     std::optional<online::relay::Seal> seal;
+    /// Tells the order of greetings, the oldest lowest.
+    std::uint64_t greeting = 0;
     std::string userId;
     std::string nickname;
     /// Only visitors of one realm meet: the same application version in the same region.

@@ -30,8 +30,29 @@ void Turnstile::Leave() {
     turn.notify_one();
 }
 
-std::chrono::milliseconds BackOff::Wait(const std::string& key, UtcTime now) {
+std::chrono::milliseconds BackOff::Try(std::span<const std::string> keys, UtcTime now) {
     const std::scoped_lock lock(mutex);
+    std::chrono::milliseconds longestWait{0};
+    for (const std::string& key : keys) longestWait = std::max(longestWait, Wait(key, now));
+    if (longestWait.count() > 0) return longestWait;
+
+    if (failures.size() >= kSweepAt) ForgetTheOld(now);
+    for (const std::string& key : keys) {
+        Failures& record = failures[key];
+        ++record.count;
+        record.last = now;
+    }
+    return {};
+}
+
+void BackOff::Succeed(const std::string& key) {
+    const std::scoped_lock lock(mutex);
+    const auto found = failures.find(key);
+    if (found != failures.end() && --found->second.count <= 0) failures.erase(found);
+}
+
+/// With the lock held.
+std::chrono::milliseconds BackOff::Wait(const std::string& key, UtcTime now) {
     const auto found = failures.find(key);
     if (found == failures.end()) return {};
     const Failures& record = found->second;
@@ -43,15 +64,6 @@ std::chrono::milliseconds BackOff::Wait(const std::string& key, UtcTime now) {
     const int doublings = std::min(record.count - freeFailures, 30);
     const auto wait = std::min<std::chrono::milliseconds>(std::chrono::seconds(int64_t{1} << doublings), longest);
     return std::max(std::chrono::milliseconds(0), record.last + wait - now);
-}
-
-void BackOff::Fail(const std::string& key, UtcTime now) {
-    const std::scoped_lock lock(mutex);
-    if (failures.size() >= kSweepAt) ForgetTheOld(now);
-    Failures& record = failures[key];
-    if (now - record.last >= longest) record.count = 0;
-    ++record.count;
-    record.last = now;
 }
 
 void BackOff::Forget(const std::string& key) {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -28,13 +29,18 @@ private:
 };
 
 /// Counts each key's recent failures, and how long it then has to wait before it may try again. Any thread may use it.
+///
+/// A try counts as a failure from the moment it is let in until it is known to have succeeded, so that tries made at
+/// once are let in no further than the free failures that are left.
 class BackOff {
 public:
     BackOff(int freeFailures, std::chrono::seconds longest) : freeFailures(freeFailures), longest(longest) {}
 
-    /// Zero when the key may try now.
-    std::chrono::milliseconds Wait(const std::string& key, UtcTime now);
-    void Fail(const std::string& key, UtcTime now);
+    /// Zero when every key may try now, and then the try counts against each as a failure. Otherwise the longest wait
+    /// of them, and nothing is counted.
+    std::chrono::milliseconds Try(std::span<const std::string> keys, UtcTime now);
+    /// The key's try succeeded after all: it no longer counts.
+    void Succeed(const std::string& key);
     void Forget(const std::string& key);
 
 private:
@@ -43,6 +49,7 @@ private:
         UtcTime last;
     };
 
+    std::chrono::milliseconds Wait(const std::string& key, UtcTime now);
     /// Only keys that failed within the longest wait are kept, so at most that many tries' worth.
     void ForgetTheOld(UtcTime now);
 

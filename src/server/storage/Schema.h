@@ -193,6 +193,12 @@ ALTER TABLE players ADD COLUMN relay_generation INTEGER NOT NULL DEFAULT 0
                                               R"sql(
 -- A login keeps only the player's newest sessions, and a password reset ends them all.
 CREATE INDEX sessions_by_player ON sessions (player, expires)
+)sql",
+                                              R"sql(
+-- A password reset ends the ids linked to the account since its e-mail was last proved: set up, or reset. Rows from
+-- before either was known are at 0, and are kept.
+ALTER TABLE login_ids ADD COLUMN added INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE passwords ADD COLUMN proved INTEGER NOT NULL DEFAULT 0
 )sql"};
 
 }  // namespace vandoria::server

@@ -2,6 +2,8 @@
 
 #include "platform/base/Strings.h"
 #include "platform/engine/services/Localizer.h"
+#include "platform/ui/Clearance.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/WidgetTweens.h"
 #include "platform/ui/layout/Group.h"
 #include "platform/ui/text/Text.h"
@@ -11,6 +13,8 @@ namespace vandoria {
 namespace {
 
 constexpr float kUpgradeResultSeconds = 2;
+/// In units, the room that it leaves around a control; more than it overshoots by when it rises.
+constexpr float kClearance = 16;
 
 }  // namespace
 
@@ -21,6 +25,9 @@ void RequestInformationVisualizer::OnEnable() {
     bus->OnSendFriendRequestButtonTap.Add(this, &Self::SendFriendRequestVisualizeMessage);
     bus->OnSendMatchRequestButtonTap.Add(this, &Self::SendMatchRequestVisualizeMessage);
     bus->OnSoccerUpgradeButtonClick.Add(this, &Self::SendSoccerUpgradeResult);
+    bus->OnScreenPageChanged.Add(this, [this](Page&) {
+        if (sequence.IsPlaying()) StandClear();
+    });
 
     if (!textVisualizer) textVisualizer = Object().GetInChildren<Text>(Inactive::Include);
     if (!canvasGroupComp) canvasGroupComp = Object().Get<Group>();
@@ -33,6 +40,7 @@ void RequestInformationVisualizer::OnDisable() {
         bus->OnSendFriendRequestButtonTap.RemoveAll(this);
         bus->OnSendMatchRequestButtonTap.RemoveAll(this);
         bus->OnSoccerUpgradeButtonClick.RemoveAll(this);
+        bus->OnScreenPageChanged.RemoveAll(this);
     }
     KillMessageSequence();
 }
@@ -64,11 +72,31 @@ void RequestInformationVisualizer::ShowMessage(const std::string& inMessage, flo
     if (!textVisualizer || !canvasGroupComp) return;
     KillMessageSequence();
     textVisualizer->SetText(inMessage);
+    StandClear();
     sequence = Sequence(*this)
                    .Append(Fade(*canvasGroupComp, 1, fadeInTime))
                    .AppendInterval(remainMessageTime)
                    .Append(Fade(*canvasGroupComp, 0, fadeOutTime))
                    .OnComplete({this, &RequestInformationVisualizer::KillMessageSequence});
+}
+
+void RequestInformationVisualizer::StandClear() {
+    const UiSystem* const ui = FindService<UiSystem>();
+    Rect& rect = RectOf(Object());
+    if (!ui || !rect.Parent()) return;
+    if (!home) home = rect.anchoredPosition;
+    rect.anchoredPosition = *home;
+
+    // Where it comes to rest, whatever its rise has reached.
+    const Vec3 rising = std::exchange(Object().localPosition, Vec3(0));
+    const Area wished = rect.ScreenArea();
+    Object().localPosition = rising;
+    const float clearance = kClearance * rect.LocalToScreen().Magnification();
+    std::vector<Area> controls = ui->TappableAreas();
+    for (Area& area : controls) area = area.Inset(-clearance);
+    const Area room = rect.Parent()->ScreenArea().Inset(clearance);
+    if (const std::optional<Vec2> move = ClearingMove(wished, controls, room))
+        rect.SetScreenPosition(rect.ScreenPosition() + *move);
 }
 
 void RequestInformationVisualizer::KillMessageSequence() {

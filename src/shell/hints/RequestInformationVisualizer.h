@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/scene/Component.h"
@@ -32,8 +33,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowInvitation(const std::string& friendName, std::string_view term);
+    /// Moves it from where the scene put it to the nearest place that leaves the page's controls in view.
+    void StandClear();
 
     Tween sequence;
+    std::optional<Vec2> home;
 };
 
 }  // namespace vandoria

@@ -6,6 +6,7 @@
 
 #include "platform/lockstep/network/MatchLink.h"
 #include "platform/lockstep/network/Timeline.h"
+#include "platform/lockstep/network/Unpacking.h"
 #include "platform/lockstep/runner/Runner.h"
 #include "platform/lockstep/runner/TickClock.h"
 
@@ -90,7 +91,7 @@ private:
     static constexpr int kMostVerifiedPerAdvance = 120;
 
     void Begin(const StartPacket& start) {
-        const std::optional<Config> agreed = Decode<Config>(start.config);
+        const std::optional<Config> agreed = AgreedConfig<G>(start);
         if (!agreed) return Fail("the master's configuration is malformed");
         if (std::ssize(start.records) != seating.playerCount) return Fail("the players changed before the start");
         try {
@@ -197,10 +198,7 @@ private:
         return packed;
     }
 
-    /// A malformed input is the neutral one, for every player alike.
-    static Input Unpack(const PackedInput& packed) {
-        return Decode<Input>(std::span(packed.bytes).first(packed.size)).value_or(Input{});
-    }
+    static Input Unpack(const PackedInput& packed) { return lockstep::Unpack<G>(packed); }
 
     static void Call(const auto& callback, const auto&... arguments) {
         if (callback) callback(arguments...);

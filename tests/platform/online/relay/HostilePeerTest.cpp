@@ -42,6 +42,15 @@ struct RawPeer {
         return std::nullopt;
     }
 
+    /// The answer to the nth request, the Hello's the first.
+    std::optional<RelayError> Answer(std::size_t nth) const {
+        for (const relay::Notice& notice : heard) {
+            const auto* answer = std::get_if<relay::Answer>(&notice);
+            if (answer && nth-- == 0) return answer->error;
+        }
+        return std::nullopt;
+    }
+
     bool Heard(RelayError error) const {
         const auto isAnswer = [error](const relay::Notice& notice) {
             return std::holds_alternative<relay::Answer>(notice) && std::get<relay::Answer>(notice).error == error;
@@ -166,6 +175,127 @@ TEST_F(HostilePeer, FramesThatNoKeyMadeOrThatCameBeforeAreDroppedAndCounted) {
     ASSERT_TRUE(RunUntil([&] { return bob.Pump() && !codes.empty() && codes.back() == 4; }));
     EXPECT_THAT(codes, testing::ElementsAre(1, 4));
     EXPECT_EQ(relay->ForgedMessages(), 4u);
+}
+
+TEST_F(HostilePeer, FramesThatFailTheirSealAreChargedUntilTheConnectionIsSentAway) {
+    constexpr std::size_t kEnough = 4 << 20;
+    Witness& ann = Seek("ann");
+    RawPeer eve;
+    Intrude(eve, ann);
+    relay::Seal guessed("ticket/a guess", eve.Challenge().value(), relay::FreshNonce());
+    const lockstep::Bytes junk(1000, 7);
+    std::size_t sent = 0;
+    const lockstep::Bytes input =
+        eve.Say(Encode(lockstep::RunnerPacket{lockstep::ReadyPacket{{1}, {2}}}), Channel::Match);
+    const std::pair<Channel, std::function<lockstep::Bytes()>> forgeries[] = {
+        {Channel::Match, [&] { return guessed.Wrap(Channel::Match, junk); }},
+        {Channel::Control, [&] { return guessed.Wrap(Channel::Control, junk); }},
+        {Channel::Match, [&] { return input; }},
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        for (int i = 0; i < 30; ++i) {
+            const auto& [channel, forge] = forgeries[i % 3];
+            eve.host.Send(0, channel, forge());
+            sent += junk.size();
+        }
+        return !eve.Pump() || sent > kEnough;
+    }));
+    EXPECT_FALSE(eve.connected) << sent << " bytes sent";
+    EXPECT_EQ(eve.cause, DisconnectCause::ProtocolError);
+    ASSERT_TRUE(RunUntil([&] { return ann.diary.back() == "eve out"; }));
+}
+
+TEST_F(HostilePeer, AnEndingThatIsNotSealedKeepsThePlaceWhateverCauseItNames) {
+    const std::pair<const char*, DisconnectCause> endings[] = {
+        {"timeout", DisconnectCause::ServerTimeout},
+        {"on purpose", DisconnectCause::DisconnectByClientLogic},
+        {"by the relay", DisconnectCause::DisconnectByServerLogic},
+        {"no cause at all", static_cast<DisconnectCause>(0)},
+        {"unknown", static_cast<DisconnectCause>(200)},
+    };
+    for (const auto& [name, cause] : endings) {
+        const std::string user = std::string("ann ") + name;
+        RawPeer ann;
+        Dial(ann, user);
+        ann.Say(Encode<relay::Request>(relay::CreateRoom{{.name = user, .playerTtlMilliseconds = 60'000}}));
+        ASSERT_TRUE(RunUntil([&] { return ann.Pump() && ann.Answer(1); })) << name;
+        ann.host.Close(0, cause);
+        ASSERT_TRUE(RunUntil([&] { return !ann.Pump(); })) << name;
+
+        RawPeer back;
+        Dial(back, user);
+        back.Say(Encode<relay::Request>(relay::JoinRoom{user, true}));
+        ASSERT_TRUE(RunUntil([&] { return back.Pump() && back.Answer(1); })) << name;
+        EXPECT_EQ(back.Answer(1), RelayError::None) << name;
+        EXPECT_TRUE(relay->RoomOf(user, user)) << name;
+    }
+}
+
+TEST_F(HostilePeer, OnlyASealedLeaveGivesUpThePlaceAtOnce) {
+    const std::pair<const char*, std::function<void(Witness&)>> leavings[] = {
+        {"disconnect", [](Witness& client) { client.Disconnect(); }},
+        {"destroy",
+         [this](Witness& client) { std::erase_if(clients, [&](auto& held) { return held.get() == &client; }); }},
+    };
+    for (const auto& [name, leave] : leavings) {
+        const std::string room = std::string("den of ") + name;
+        Witness& ann = Connect("ann");
+        ASSERT_TRUE(ann.CreateRoom({.name = room, .playerTtlMilliseconds = 60'000}));
+        Settle(ann);
+        Witness& bob = Connect("bob");
+        ASSERT_TRUE(bob.JoinRoom(room));
+        Settle(bob);
+        leave(ann);
+        ASSERT_TRUE(RunUntil([&] { return bob.diary.back() == "ann out" && !relay->RoomOf("ann", room); })) << name;
+        bob.Disconnect();
+        Settle(bob);
+    }
+}
+
+TEST_F(HostilePeer, APlayersNewestConnectionsSendHisOldestAwayWithHisPlaceKept) {
+    Reopen({.connectionsPerAddress = 256, .connectionsPerPlayer = 2});
+    std::array<RawPeer, 4> anns;
+    for (RawPeer& ann : anns) {
+        Dial(ann, "ann");
+        ASSERT_TRUE(RunUntil([&] { return ann.Pump() && ann.Answer(0); }));
+        if (&ann == &anns[0]) {
+            ann.Say(Encode<relay::Request>(relay::CreateRoom{{.name = "den", .playerTtlMilliseconds = 60'000}}));
+            ASSERT_TRUE(RunUntil([&] { return ann.Pump() && ann.Answer(1); }));
+        }
+    }
+    ASSERT_TRUE(RunUntil([&] { return !anns[0].Pump() + !anns[1].Pump() == 2; }, 5s));
+    EXPECT_EQ(anns[0].cause, DisconnectCause::DisconnectByServerLogic);
+    EXPECT_TRUE(anns[2].Pump() && anns[3].Pump());
+    EXPECT_TRUE(relay->RoomOf("ann", "den"));
+}
+
+TEST_F(HostilePeer, OnePlayerCannotFillTheRoomTable) {
+    constexpr int kFew = 3;
+    const auto leaveSealed = [](RawPeer& peer) { peer.Say(Encode<relay::Request>(relay::LeaveRoom{})); };
+    const auto drop = [](RawPeer& peer) { peer.host.Close(0, DisconnectCause::ServerTimeout); };
+    const std::tuple<const char*, server::RelayLimits, std::function<void(RawPeer&)>> churns[] = {
+        {"rooms at once", {.connectionsPerAddress = 256, .roomsPerPlayer = kFew}, drop},
+        {"rooms a minute", {.connectionsPerAddress = 256, .roomsPerPlayerPerMinute = kFew}, leaveSealed},
+    };
+    for (const auto& [name, limits, end] : churns) {
+        Reopen(limits);
+        std::vector<RelayError> answers;
+        for (int i = 0; i <= kFew; ++i) {
+            RawPeer ann;
+            Dial(ann, "ann");
+            ann.Say(Encode<relay::Request>(
+                relay::CreateRoom{{.name = std::to_string(i), .playerTtlMilliseconds = 60'000}}));
+            ASSERT_TRUE(RunUntil([&] { return ann.Pump() && ann.Answer(1); })) << name;
+            answers.push_back(*ann.Answer(1));
+            end(ann);
+            ann.host.Close(0, DisconnectCause::DisconnectByClientLogic);
+            ASSERT_TRUE(RunUntil([&] { return !ann.Pump(); })) << name;
+        }
+        EXPECT_THAT(answers, testing::ElementsAre(RelayError::None, RelayError::None, RelayError::None,
+                                                  RelayError::TooManyRooms))
+            << name;
+        EXPECT_EQ(Seek("bob").State(), RelayState::Joined) << name;
+    }
 }
 
 TEST_F(HostilePeer, AConnectionThatDoesNotGreetInTimeIsDropped) {

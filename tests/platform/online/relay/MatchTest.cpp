@@ -1,5 +1,6 @@
 #include "platform/online/relay/RelayFixture.h"
 #include "platform/online/relay/client/RelayTransport.h"
+#include "simulation/match/Outcome.h"
 #include "simulation/practice/PracticePeer.h"
 #include "support/ServerProcess.h"
 #include "support/TallyGame.h"
@@ -120,13 +121,20 @@ TEST_F(RealServer, TwoPlayersPlayAMatchToTheSameChecksumAndNoticeItsDeath) {
     EXPECT_EQ(ann.diary.back(), "Unreachable");
 }
 
-TEST_F(RealServer, EachPlayerOfAMatchMayAskForTheRewardOfHisOwnResultOnce) {
+TEST_F(RealServer, EachPlayerOfAMatchMayAskForTheRewardOfHisOwnResultOnceWhateverHisBattleLogs) {
     TestServices services;
     services.options.grants.believeClients = false;
     services.options.relay = kHasty;
     services.Start();
     TestPlayer annsPhone(services->Origin(), "ann's phone");
     TestPlayer bobsPhone(services->Origin(), "bob's phone");
+    // Each opens a log of a bot match too, which would pay a victory for the time of the match.
+    for (TestPlayer* player : {&annsPhone, &bobsPhone}) {
+        const BattleRecord botMatch{.match_stadium = "CityStadium_Game"};
+        ASSERT_TRUE(player->Function<BattleLogCloudReponse>("BattleLog", botMatch).success);
+    }
+    // The relay dates the match back by the real time that it took, which this clock need not have run.
+    services.clock.Advance(std::chrono::seconds(100));
     Witness& ann = Seek(annsPhone.RelayAccess(), Quick());
     Witness& bob = Seek(bobsPhone.RelayAccess(), Quick());
     sim::PracticePeer home(1, 0, std::make_unique<RelayTransport>(ann));
@@ -148,11 +156,9 @@ TEST_F(RealServer, EachPlayerOfAMatchMayAskForTheRewardOfHisOwnResultOnce) {
     services.clock.Advance(std::chrono::seconds(160));
     const sim::Frame& end = home.runner.Verified();
     for (const auto& [player, peer] : {std::pair{&annsPhone, &home}, std::pair{&bobsPhone, &away}}) {
-        const int slot = peer->runner.LocalPlayer();
-        const int goals = end.sides[slot].Score;
-        const int against = end.sides[1 - slot].Score;
-        const size_t outcome = goals > against ? 0 : goals == against ? 1 : 2;
-        SCOPED_TRACE(testing::Message() << goals << " - " << against);
+        const sim::PlayerRef side = sim::PlayerRef::FromIndex(peer->runner.LocalPlayer());
+        const auto outcome = static_cast<std::size_t>(sim::OutcomeOf(end, side));
+        SCOPED_TRACE(testing::Message() << end.SideOf(side).Score << " for, outcome " << outcome);
         if (outcome != 0) {
             EXPECT_THAT(ask(*player, kRewards[0]), testing::Each(false)) << "a victory's";
         }

@@ -39,10 +39,11 @@ protected:
 
     static std::string TokenOf(const std::string& user) { return "ticket/secret of " + user; }
 
-    /// Tests hold many clients at once on one address.
-    static constexpr server::RelayLimits kRoomy = {.connectionsPerAddress = 256};
+    /// Tests hold many clients at once on one address, and a player in many rooms.
+    static constexpr server::RelayLimits kRoomy = {.connectionsPerAddress = 256, .roomsPerPlayer = 64};
     /// A match played faster than real time sends more a second than any player can.
-    static constexpr server::RelayLimits kHasty = {.connectionsPerAddress = 256, .bytesPerSecond = 1 << 24};
+    static constexpr server::RelayLimits kHasty = {
+        .connectionsPerAddress = 256, .bytesPerSecond = 1 << 24, .roomsPerPlayer = 64};
 
     explicit RelayFixture(const server::RelayLimits& limits = kRoomy) : relay(OpenRelay(limits)), port(relay->Port()) {}
 

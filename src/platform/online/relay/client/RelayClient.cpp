@@ -24,7 +24,10 @@ relay::Hello HelloFor(const RelaySettings& settings, std::vector<std::uint8_t> n
 }  // namespace
 
 RelayClient::RelayClient() = default;
-RelayClient::~RelayClient() = default;
+
+RelayClient::~RelayClient() {
+    SendLeave();
+}
 
 void RelayClient::Service() {
     Collect();
@@ -122,6 +125,7 @@ bool RelayClient::Open() {
 bool RelayClient::Disconnect(DisconnectCause cause) {
     if (cause == DisconnectCause::DisconnectByClientLogic) roomToRejoin.reset();
     if (!IsConnected() || state == RelayState::Disconnecting) return false;
+    if (cause == DisconnectCause::DisconnectByClientLogic) SendLeave();
     state = RelayState::Disconnecting;
     askedCause = cause;
     connection->Close(cause);
@@ -138,6 +142,12 @@ bool RelayClient::Send(const relay::Request& request) {
     connection->Send(relay::Channel::Control, seal->Wrap(relay::Channel::Control, packet));
     ++answersOwed;
     return true;
+}
+
+/// The relay believes no cause that an ending names, for anyone could forge one; only a sealed request gives up the
+/// place at once. It goes ahead of the ending on the same ordered channel.
+void RelayClient::SendLeave() {
+    if (connection && (state == RelayState::Joining || state == RelayState::Joined)) Send(relay::LeaveRoom{});
 }
 
 bool RelayClient::Enter(const relay::Request& request, FailureEvent onFailure) {

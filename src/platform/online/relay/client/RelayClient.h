@@ -133,6 +133,7 @@ private:
 
     bool Open();
     bool Send(const relay::Request& request);
+    void SendLeave();
     bool Enter(const relay::Request& request, FailureEvent onFailure);
     bool SendInRoom(const relay::Request& request);
     void Collect();

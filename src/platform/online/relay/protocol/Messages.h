@@ -69,7 +69,14 @@ struct PlayerChange {
     void Describe(auto& codec) { codec(number, properties); }
 };
 
-using Request = std::variant<Hello, JoinOrCreateRoom, CreateRoom, JoinRoom, RoomChange, PlayerChange, RoomEvent>;
+/// Gives up the place in the room for good. Nothing else does: a connection that merely ends, whatever cause it names,
+/// may have been cut by anyone, and its place waits for the rejoin.
+struct LeaveRoom {
+    void Describe(auto& codec) { codec(); }
+};
+
+using Request =
+    std::variant<Hello, JoinOrCreateRoom, CreateRoom, JoinRoom, RoomChange, PlayerChange, RoomEvent, LeaveRoom>;
 
 /// Closes each request, in order, after all that the request brought about.
 struct Answer {

@@ -27,6 +27,7 @@ std::string_view NameOf(RelayError error) {
         case RelayError::RoomFull: return "RoomFull";
         case RelayError::NotMaster: return "NotMaster";
         case RelayError::RequestTooLarge: return "RequestTooLarge";
+        case RelayError::TooManyRooms: return "TooManyRooms";
     }
     return "Unknown";
 }

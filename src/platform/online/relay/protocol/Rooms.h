@@ -37,6 +37,8 @@ enum class RelayError : std::uint8_t {
     NotMaster,
     /// Over `relay::kLargestRequest`.
     RequestTooLarge,
+    /// The player holds places in as many rooms as he may, or has made rooms too fast.
+    TooManyRooms,
 };
 
 std::string_view NameOf(RelayError error);
