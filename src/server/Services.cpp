@@ -105,7 +105,10 @@ struct Services::Running {
         media.emplace(api, world, [this](const std::string& player, const std::string& name) {
             return relay ? relay->RoomOf(player, name) : std::nullopt;
         });
-        front.Start([this](const Request& request) { return api.Answer(request); });
+        front.Start(
+            {.answer = [this](const Request& request) { return api.Answer(request); },
+             .entry = [this](const std::string& method, const std::string& path) { return api.EntryOf(method, path); },
+             .ticketIsLive = [this](const std::string& ticket) { return api.TicketIsLive(ticket); }});
     }
 
     World world;

@@ -151,6 +151,24 @@ TEST_F(StadiumTest, OnesOwnTagStaysOnHisHeadOthersGiveWayAndTheBallAndBoardsShow
     }
 }
 
+/// What a frame needs is at hand: the camera, the tags, the ball, the boards and the super shot's scene.
+TEST_F(StadiumTest, AMatchsFramesSearchNoScene) {
+    KickOff();
+    driver->SetAutoplay(true);
+    driver->Run(1);
+    const sim::EntityRef shooter = Frame().footballers[7].entity;
+    int framesThatSearched = 0;
+    int frames = 0;
+    for (; frames < 60 * 20 && Frame().CurrentMatchState < sim::MatchState::EndMatch; ++frames) {
+        const uint64_t before = SceneSearches();
+        if (frames == 60) MatchEvents::Raise(sim::EventSuper{{shooter}, 0});
+        if (frames == 600) MatchEvents::Raise(sim::EventOnGoal{sim::kHomePlayer});
+        driver->RunFrame();
+        framesThatSearched += SceneSearches() != before;
+    }
+    EXPECT_EQ(framesThatSearched, 0) << "of " << frames << " frames";
+}
+
 TEST_F(StadiumTest, ADiveIsNotRestartedByTheWarningsThatFollowIt) {
     KickOff();
     const sim::EntityRef keeper = Frame().footballers[0].entity;

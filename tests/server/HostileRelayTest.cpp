@@ -34,6 +34,18 @@ protected:
         }
         return ended;
     }
+
+    /// Two players who look for a match find each other.
+    void ExpectTwoPlayersToMeet() {
+        RelayVisitor cy(services->Origin(), "cy's phone");
+        RelayVisitor dee(services->Origin(), "dee's phone");
+        for (RelayVisitor* player : {&cy, &dee}) {
+            player->JoinRandomOrCreateRoom({.lobby = Lobby::RandomMatches});
+            player->Settle();
+        }
+        ASSERT_TRUE(dee.OtherPlayer());
+        EXPECT_EQ(dee.OtherPlayer()->userId, cy.account.Id());
+    }
 };
 
 TEST_F(HostileRelay, LetsInOnlyThePlayersThatItsServicesVouchFor) {
@@ -61,14 +73,7 @@ TEST_F(HostileRelay, ACrowdFromOneAddressLeavesPlacesForThePlayers) {
     }
     EXPECT_EQ(connected, ServiceOptions().relay.connectionsPerAddress);
 
-    RelayVisitor cy(services->Origin(), "cy's phone");
-    RelayVisitor dee(services->Origin(), "dee's phone");
-    for (RelayVisitor* player : {&cy, &dee}) {
-        player->JoinRandomOrCreateRoom({.lobby = Lobby::RandomMatches});
-        player->Settle();
-    }
-    ASSERT_TRUE(dee.OtherPlayer());
-    EXPECT_EQ(dee.OtherPlayer()->userId, cy.account.Id());
+    ExpectTwoPlayersToMeet();
 }
 
 TEST_F(HostileRelay, ACrowdFromManyAddressesLeavesPlacesForThePlayers) {
@@ -102,14 +107,7 @@ TEST_F(HostileRelay, ACrowdFromManyAddressesLeavesPlacesForThePlayers) {
     }
     EXPECT_GE(connected, kAddresses * perAddress);
 
-    RelayVisitor cy(services->Origin(), "cy's phone");
-    RelayVisitor dee(services->Origin(), "dee's phone");
-    for (RelayVisitor* player : {&cy, &dee}) {
-        player->JoinRandomOrCreateRoom({.lobby = Lobby::RandomMatches});
-        player->Settle();
-    }
-    ASSERT_TRUE(dee.OtherPlayer());
-    EXPECT_EQ(dee.OtherPlayer()->userId, cy.account.Id());
+    ExpectTwoPlayersToMeet();
 }
 
 }  // namespace

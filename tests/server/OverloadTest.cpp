@@ -51,8 +51,39 @@ protected:
         return {statuses.begin(), statuses.end()};
     }
 
+    /// A new player's ticket.
+    std::string TicketOf(const std::string& device) {
+        return TryFromJson<LoginResult>(NewDevice("127.0.0.1", device).body).value_or(LoginResult{}).ticket;
+    }
+
+    /// A request's head that announces a body of `length` bytes.
+    static std::string Head(const std::string& path, size_t length, const std::string& ticket,
+                            const std::string& more = {}) {
+        const std::string bearer = ticket.empty() ? "" : "Authorization: Bearer " + ticket + "\r\n";
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n{}{}\r\n", path,
+            length, bearer, more);
+    }
+
+    /// A connection from `address` that has sent the head and nothing of the body.
+    int SendHead(const std::string& address, const std::string& head, std::chrono::milliseconds patience = 5s) {
+        const int socket = From(address, patience).Connect();
+        send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+        return socket;
+    }
+
+    /// What the server says, or nothing, to a head alone.
+    Reply AnswerToHead(const std::string& address, const std::string& head) {
+        const int socket = SendHead(address, head);
+        const Reply reply = LoopbackCaller::ReadReply(socket);
+        close(socket);
+        return reply;
+    }
+
     TestServices services;
 };
+
+const std::string kUploadPath = std::string(kRestPath) + "/profile/picture/upload";
 
 /// Opens connections from `address` that have sent part of a request and say no more.
 struct Loiterers {
@@ -220,6 +251,88 @@ TEST_F(Overload, AccountsMadeFromOneAddressAreLimitedOverTime) {
         services.clock.Advance(1h);
         EXPECT_EQ(make("127.0.0.2", 5).status, 200);
     }
+}
+
+TEST_F(Overload, ABodyIsRefusedAtItsHeadBeforeAnyOfItIsSent) {
+    const std::string ticket = TicketOf("ann's phone");
+    const struct {
+        std::string head;
+        const char* code;
+    } cases[] = {
+        {Head(kUploadPath, (8 << 20) - 1, ""), "NotAuthenticated"},
+        {Head(kUploadPath, (8 << 20) - 1, "an expired ticket"), "NotAuthenticated"},
+        {Head("/api/no-such-operation", 1 << 20, ticket), "NotFound"},
+        {Head("/api/nothing/here", 1 << 20, ""), "NotFound"},
+        {Head("/api/ping", (64 << 10) + 1, ""), "RequestTooLarge"},
+        {Head("/api/get-inventory", (64 << 10) + 1, ticket), "RequestTooLarge"},
+        {Head(std::string(kRestPath) + "/contacts", (1 << 20) + 1, ticket), "RequestTooLarge"},
+        {Head("/api/ping", 100, "", "Transfer-Encoding: chunked\r\n"), "InvalidRequest"},
+    };
+    for (const auto& [head, code] : cases) {
+        SCOPED_TRACE(head);
+        EXPECT_EQ(AnswerToHead("127.0.0.2", head).code, code);
+    }
+    // A route's own limit, and a live ticket, let a body be read.
+    const int socket = SendHead("127.0.0.2", Head(kUploadPath, 3 << 20, ticket, "Expect: 100-continue\r\n"));
+    char answer[64] = "";
+    recv(socket, answer, sizeof answer - 1, 0);
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 100 Continue"));
+    close(socket);
+}
+
+TEST_F(Overload, AnAnnouncedBodyBuysNoTimeUntilItComes) {
+    Restart([](FrontLimits& limits) { limits.requestSeconds = 1; });
+    const int socket = SendHead("127.0.0.2", Head(kUploadPath, (8 << 20) - 1, TicketOf("ann's phone")), 8s);
+    char nothing;
+    EXPECT_EQ(recv(socket, &nothing, 1, 0), 0) << "the connection should be closed once its time is up";
+    close(socket);
+}
+
+TEST_F(Overload, BodiesPastTheBudgetAreBusyWhileSmallRequestsGoOn) {
+    Restart([](FrontLimits& limits) {
+        limits.bufferedBytes = 8 << 20;
+        limits.bufferedBytesPerAddress = 8 << 20;
+    });
+    const std::string ticket = TicketOf("ann's phone");
+    const std::string head = Head(kUploadPath, 5 << 20, ticket, "Expect: 100-continue\r\n");
+    const int first = SendHead("127.0.0.2", head);
+    char answer[64] = "";
+    recv(first, answer, sizeof answer - 1, 0);
+    ASSERT_THAT(answer, StartsWith("HTTP/1.1 100 Continue"));
+
+    for (const char* address : {"127.0.0.2", "127.0.0.3"}) EXPECT_EQ(AnswerToHead(address, head).code, "Busy");
+    EXPECT_EQ(Ping("127.0.0.3").status, 200);
+    close(first);
+}
+
+TEST_F(Overload, SlowReadersOfALargeAnswerHoldNoWorker) {
+    Restart([](FrontLimits& limits) {
+        limits.workers = 1;
+        limits.answerSeconds = 60;
+    });
+    TestPlayer ann(services->Origin(), "ann's phone");
+    const std::string large = kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(4 << 20, 'x') +
+                              kOnePixel.substr(kOnePixel.size() - 12);
+    const HttpResponse uploaded =
+        ann.Fetch({.method = "POST",
+                   .url = ann.login.payload.titleData.at("AwsURL") + "/profile/picture/upload",
+                   .bearer = ann.backend.Ticket(),
+                   .file = FormFile{"fileUpload", "avatar.png", "image/png", large}});
+    ASSERT_EQ(uploaded.status, 200);
+    const std::string address = FromJson<std::string>(uploaded.body);
+    const std::string path = address.substr(address.find("/pictures/"));
+
+    std::vector<int> readers;
+    for (int i = 0; i < 4; ++i) {
+        const int socket = From("127.0.0.2").Connect();
+        const int small = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        const std::string request = "GET " + path + " HTTP/1.1\r\n\r\n";
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        readers.push_back(socket);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Ping().status, 200);
+    for (const int socket : readers) close(socket);
 }
 
 TEST_F(Overload, ALimitThatWouldRefuseEveryoneStopsTheStartNamingIt) {

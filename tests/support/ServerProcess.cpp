@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,6 +17,13 @@ namespace vandoria {
 namespace {
 
 constexpr int kWritesAtOnce = 8;
+
+/// The program to start. `VANDORIA_SERVER` names another, so that a benchmark can measure an earlier build beside
+/// this one with the same load.
+const char* ServerProgram() {
+    const char* other = std::getenv("VANDORIA_SERVER");
+    return other && *other ? other : VANDORIA_SERVER;
+}
 
 std::string ReadLine(int descriptor) {
     std::string line;
@@ -58,11 +66,12 @@ void ServerProcess::Start(const std::string& listen) {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
 
     // Streams are restreamed to receivers on this machine.
-    std::vector<const char*> arguments = {VANDORIA_SERVER, "--data",       folder.c_str(),
-                                          "--listen",      listen.c_str(), "--any-stream-host"};
+    const char* program = ServerProgram();
+    std::vector<const char*> arguments = {program,    "--data",       folder.c_str(),
+                                          "--listen", listen.c_str(), "--any-stream-host"};
     for (const std::string& setting : settings) arguments.push_back(setting.c_str());
     arguments.push_back(nullptr);
-    if (posix_spawn(&process, VANDORIA_SERVER, &actions, nullptr, const_cast<char**>(arguments.data()), environ)) {
+    if (posix_spawn(&process, program, &actions, nullptr, const_cast<char**>(arguments.data()), environ)) {
         process = 0;
     }
     posix_spawn_file_actions_destroy(&actions);

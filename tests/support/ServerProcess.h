@@ -17,6 +17,7 @@ public:
     ~ServerProcess() { Kill(); }
 
     const std::string& Origin() const { return origin; }
+    pid_t Pid() const { return process; }
     void Kill();
     /// Kills it if it runs, and starts it again on the same folder and port, so that clients find it where it was.
     void Restart();

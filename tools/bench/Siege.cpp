@@ -12,6 +12,7 @@
 
 #include "Benchmarks.h"
 #include "RelayPlayer.h"
+#include "SiegeFront.h"
 #include "SiegePasswords.h"
 #include "SiegeRelay.h"
 #include "platform/lockstep/network/Codec.h"
@@ -247,6 +248,10 @@ Figures MeasureSiege() {
     const TemporaryFolder folder;
     const ServerProcess server(folder.Path());
     const std::string& origin = server.Origin();
+    const TemporaryFolder tlsFolder;
+    MakeCertificate(tlsFolder.Path());
+    const ServerProcess tlsServer(tlsFolder.Path(), {"--certificate", tlsFolder.Path() + "/certificate.pem",
+                                                     "--private-key", tlsFolder.Path() + "/key.pem"});
     const int port = std::stoi(origin.substr(origin.rfind(':') + 1));
 
     TestPlayer player(origin, "");
@@ -260,6 +265,7 @@ Figures MeasureSiege() {
     std::atomic<bool> stop = false;
     Tally tally;
     const Note note = [&tally](const std::string& what) { tally.Add(what); };
+    const FrontSiege front{port, tlsServer.Origin(), tlsFolder.Path() + "/certificate.pem", stop, note};
     std::vector<std::jthread> attackers;
     // Destroyed first, so that the attackers stop however this ends.
     const struct Stopping {
@@ -282,6 +288,7 @@ Figures MeasureSiege() {
     attack([&] { TakeSeats(port, stop, tally); });
     attack([&] { GuessPasswordsAtOnce(port, stop, note); });
     for (const RelayAttack& relayAttack : RelayAttacks(origin)) attack([&, relayAttack] { relayAttack(stop, note); });
+    front.Attack([&](std::function<void()> work) { attack(work); });
     std::this_thread::sleep_for(kHeadStart);
 
     std::vector<std::string> errors;
@@ -293,6 +300,8 @@ Figures MeasureSiege() {
 
     bool matchWhole = false;
     std::jthread match([&] { matchWhole = PlayMatch(origin, errors, errorsMutex); });
+    Figures tlsPings;
+    std::jthread pinging([&] { tlsPings = front.PingOverTls(kPlayTime); });
 
     std::vector<double> logins;
     std::vector<double> reads;
@@ -318,7 +327,9 @@ Figures MeasureSiege() {
         std::this_thread::sleep_for(kReadPause);
     }
     match.join();
+    const long peak = PeakMegabytes(server.Pid());
     stop = true;
+    pinging.join();
     attackers.clear();
 
     Figures figures;
@@ -327,6 +338,8 @@ Figures MeasureSiege() {
     figures["logins"] = logins.size();
     figures["inventory_reads"] = reads.size();
     figures["match_whole"] = matchWhole;
+    figures["server_peak_mb"] = peak;
+    figures["tls_pings_under_handshake_flood"] = tlsPings;
     figures["errors"] = errors.size();
     figures["error_kinds"] = std::set(errors.begin(), errors.end());
     figures["attackers_saw"] = tally.ToFigures();

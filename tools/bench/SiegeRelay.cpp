@@ -126,6 +126,14 @@ private:
     std::map<PeerId, Link> links;
 };
 
+void PumpUntilStopped(const std::vector<std::unique_ptr<Crowd>>& crowds, const std::atomic<bool>& stop) {
+    while (!stop) {
+        bool heard = false;
+        for (const auto& crowd : crowds) heard |= crowd->Pump();
+        if (!heard) std::this_thread::sleep_for(kIdlePause);
+    }
+}
+
 /// Makes rooms from a few addresses, and ends each connection under a cause that claims a timeout, so that the place
 /// would wait.
 void ChurnRooms(const std::string& origin, const std::atomic<bool>& stop, const Note& note) {
@@ -143,11 +151,7 @@ void ChurnRooms(const std::string& origin, const std::atomic<bool>& stop, const 
         };
         for (int j = 0; j < kPerAddress; ++j) crowd.Connect();
     }
-    while (!stop) {
-        bool heard = false;
-        for (const auto& crowd : crowds) heard |= crowd->Pump();
-        if (!heard) std::this_thread::sleep_for(kIdlePause);
-    }
+    PumpUntilStopped(crowds, stop);
 }
 
 /// One player's token on every connection that 64 addresses may hold, each made again as soon as it ends.
@@ -165,11 +169,7 @@ void CrowdOneToken(const std::string& origin, const std::atomic<bool>& stop, con
         };
         for (int j = 0; j < kPerAddress; ++j) crowd.Connect();
     }
-    while (!stop) {
-        bool heard = false;
-        for (const auto& crowd : crowds) heard |= crowd->Pump();
-        if (!heard) std::this_thread::sleep_for(kIdlePause);
-    }
+    PumpUntilStopped(crowds, stop);
 }
 
 /// Frames under a key that no token gave, as fast as the connections of one address take them.

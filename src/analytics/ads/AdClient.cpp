@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/cameras/Camera.h"
+#include "platform/engine/scene/Roster.h"
 #include "platform/ui/layout/Canvas.h"
 
 namespace vandoria {
@@ -11,6 +12,14 @@ constexpr float kLookInterval = 0.25f;
 
 }  // namespace
 
+void AdSurface::OnEnable() {
+    Roster<AdSurface>::Enrol(*this);
+}
+
+void AdSurface::OnDisable() {
+    Roster<AdSurface>::Leave(*this);
+}
+
 void AdClient::SetConsent(bool granted, std::string text) {
     consentGranted = granted;
     consentText = std::move(text);
@@ -19,7 +28,8 @@ void AdClient::SetConsent(bool granted, std::string text) {
 Task AdClient::Watch() {
     for (;; co_await Seconds(kLookInterval)) {
         if (!gameViewCamera) continue;
-        for (const Ref<AdSurface>& surface : FindAllByType<AdSurface>()) {
+        for (const Ref<AdSurface>& surface : Roster<AdSurface>::Live()) {
+            if (!surface) continue;
             surface->secondsInView = Sees(surface->Object()) ? surface->secondsInView + kLookInterval : 0;
             if (surface->secondsInView < kImpressionSeconds) continue;
             surface->secondsInView = 0;

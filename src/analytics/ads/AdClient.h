@@ -17,6 +17,9 @@ public:
 
 private:
     friend class AdClient;
+    void OnEnable() override;
+    void OnDisable() override;
+
     float secondsInView = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "match/runner/MatchEvents.h"
 #include "match/runner/MatchRunner.h"
 #include "platform/engine/cameras/CameraNoise.h"
+#include "platform/engine/scene/Roster.h"
 #include "platform/engine/time/Tween.h"
 
 namespace vandoria {
@@ -20,6 +21,14 @@ constexpr float kSmallestShadow = 0.5f;
 constexpr float kHottest = 20;
 
 }  // namespace
+
+void BallGFXManager::OnEnable() {
+    Roster<BallGFXManager>::Enrol(*this);
+}
+
+void BallGFXManager::OnDisable() {
+    Roster<BallGFXManager>::Leave(*this);
+}
 
 void BallGFXManager::OnFirstFrame() {
     if (const SceneObject* const cvcam = FindByName("SideCam")) noise = cvcam->Get<CameraNoise>();

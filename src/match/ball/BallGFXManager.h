@@ -33,6 +33,8 @@ public:
     std::vector<Key<Colour>> gradient{{0, kWhite}};
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
     void LateUpdate() override;
     void OnDestroy() override;

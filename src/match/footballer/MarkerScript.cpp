@@ -9,6 +9,7 @@
 #include "match/runner/MatchRunner.h"
 #include "platform/engine/cameras/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/scene/Roster.h"
 #include "platform/ui/layout/Canvas.h"
 #include "shell/state/GlobalGameManager.h"
 #include "simulation/map/Arena.h"
@@ -29,13 +30,10 @@ constexpr float kHeadTop = 0.45f;
 constexpr float kSeeThrough = 0.3f;
 constexpr float kOverBoard = 0.6f;
 
-/// What the tags are laid out among. The markers enrol as they are enabled; the ball and the boards come with the
-/// stadium and are looked up again when it is gone, so that no frame searches the whole scene.
+/// The frame whose tags are laid out. The markers, the ball and the boards that they are laid out among enrol as
+/// they go live, so that no frame searches the scene for them.
 struct TagLayout {
     int64_t frame = -1;
-    std::vector<Ref<MarkerScript>> markers;
-    Ref<BallGFXManager> ball;
-    std::vector<Ref<AdSurface>> boards;
 };
 
 struct TagBox {
@@ -53,10 +51,10 @@ bool Overlap(const TagBox& one, const TagBox& other, float lift, float gap) {
 }
 
 /// Where the advertising boards show on the screen, each as a box from the top left.
-std::vector<TagBox> BoardsOnScreen(const std::vector<Ref<AdSurface>>& surfaces, const Camera& camera, Vec2 screen) {
+std::vector<TagBox> BoardsOnScreen(const Camera& camera, Vec2 screen) {
     std::vector<TagBox> boards;
-    for (const Ref<AdSurface>& surface : surfaces) {
-        if (!surface || !surface->Object().IsActiveInHierarchy()) continue;
+    for (const Ref<AdSurface>& surface : Roster<AdSurface>::Live()) {
+        if (!surface) continue;
         const MeshRenderer* const board = surface->Object().Get<MeshRenderer>();
         if (!board || !board->mesh) continue;
         TagBox box{nullptr, Vec3(0), screen.x, 0, screen.y, 0, 0};
@@ -132,11 +130,11 @@ void MarkerScript::Introduce(bool own) {
 }
 
 void MarkerScript::OnEnable() {
-    Static<TagLayout>().markers.emplace_back(this);
+    Roster<MarkerScript>::Enrol(*this);
 }
 
 void MarkerScript::OnDisable() {
-    std::erase(Static<TagLayout>().markers, Ref(this));
+    Roster<MarkerScript>::Leave(*this);
 }
 
 void MarkerScript::LateUpdate() {
@@ -152,9 +150,8 @@ void MarkerScript::LayOutTags() {
     const Vec3 right = view * kRight;
     const Vec3 up = view * kUp;
 
-    TagLayout& layout = Static<TagLayout>();
     std::vector<TagBox> boxes;
-    for (const Ref<MarkerScript>& marker : layout.markers) {
+    for (const Ref<MarkerScript>& marker : Roster<MarkerScript>::Live()) {
         if (!marker || !marker->IsTagShown() || marker->tagHeight <= 0) continue;
         // One's own tag holds his pointer and the top of his head too, so that no other name comes between the
         // pointer and what it points at.
@@ -174,16 +171,10 @@ void MarkerScript::LayOutTags() {
         return std::pair(!one.marker->isLocal, -one.bottom) < std::pair(!other.marker->isLocal, -other.bottom);
     });
 
-    if (!layout.ball) {
-        layout.ball = FindByType<BallGFXManager>();
-        layout.boards = FindAllByType<AdSurface>();
-    }
-    const Ref<BallGFXManager>& ball = layout.ball;
-    const std::optional<Vec2> ballOnScreen = ball && ball->Object().IsActiveInHierarchy()
-                                                 ? camera->WorldToScreen(ball->Object().Position(), screen)
-                                                 : std::nullopt;
-    const std::vector<TagBox> boards =
-        boxes.empty() ? std::vector<TagBox>() : BoardsOnScreen(layout.boards, *camera, screen);
+    const BallGFXManager* const ball = Roster<BallGFXManager>::First();
+    const std::optional<Vec2> ballOnScreen =
+        ball ? camera->WorldToScreen(ball->Object().Position(), screen) : std::nullopt;
+    const std::vector<TagBox> boards = boxes.empty() ? std::vector<TagBox>() : BoardsOnScreen(*camera, screen);
     std::vector<TagBox> placedBoxes;
     for (TagBox& box : boxes) {
         const float gap = kTagGap * box.pixelsPerUnit;

@@ -7,6 +7,7 @@
 #include "match/runner/MatchEvents.h"
 #include "match/runner/MatchRunner.h"
 #include "match/stadium/SuperTrigger.h"
+#include "platform/engine/scene/Roster.h"
 #include "shell/core/Vibration.h"
 #include "shell/state/GlobalGameManager.h"
 
@@ -103,7 +104,7 @@ void PlayerComponent::OnSaveBall(const sim::EventSaveBall&) {
 }
 
 void PlayerComponent::OnSuper(const sim::EventSuper& event) {
-    SuperTrigger* const superTrigger = FindByType<SuperTrigger>(Inactive::Include);
+    SuperTrigger* const superTrigger = Roster<SuperTrigger>::First();
     if (!superTrigger) return;
     if (Customizer* const superCustomizer = superTrigger->Object().GetInChildren<Customizer>()) {
         superCustomizer->customization = custom->customization;

@@ -1,6 +1,7 @@
 #include "match/stadium/SuperTrigger.h"
 
 #include "platform/engine/cameras/Camera.h"
+#include "platform/engine/scene/Roster.h"
 #include "platform/engine/time/Tween.h"
 #include "shell/sound/SoundEmitter.h"
 #include "shell/sound/SoundManager.h"
@@ -24,6 +25,14 @@ void PlayEmitterOf(const SceneObject& object) {
 }
 
 }  // namespace
+
+void SuperTrigger::OnEnable() {
+    Roster<SuperTrigger>::Enrol(*this);
+}
+
+void SuperTrigger::OnDisable() {
+    Roster<SuperTrigger>::Leave(*this);
+}
 
 void SuperTrigger::Update() {
     if (std::exchange(startAnim, false)) {

@@ -37,6 +37,8 @@ public:
     Ref<Visual> ballrenderer;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override { SuperEnd(); }
     void Update() override;
     void Rewind();

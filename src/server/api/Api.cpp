@@ -18,8 +18,8 @@ Api::Api(World& world, Outages& outages) : scripts(outages), functions(outages),
     });
 }
 
-void Api::ServeRest(const std::string& method, const std::string& path, Handler handler) {
-    Add(method, kRestPath + path, path, Access::Player, std::move(handler));
+void Api::ServeRest(const std::string& method, const std::string& path, Handler handler, size_t largestBody) {
+    Add(method, kRestPath + path, path, Access::Player, std::move(handler), largestBody);
 }
 
 void Api::ServePublic(const std::string& method, const std::string& path, Handler handler) {
@@ -31,7 +31,7 @@ void Api::ServeLengthy(const std::string& path, LengthyHandler handler) {
         if (request.body.size() > kLargestOperation) throw TooLarge();
         return handler(CallerOf(request), request);
     };
-    routes["POST " + path] = {path, answer};
+    routes["POST " + path] = {path, answer, {.largestBody = kLargestOperation, .needsTicket = true}};
 }
 
 std::string Api::CallerOf(const Request& request) {
@@ -44,13 +44,15 @@ void Api::ServeFiles(const std::string& path, FileHandler handler) {
     routes["GET " + path] = {path, [this, handler](const Request& request) { return handler(world, request); }};
 }
 
-void Api::Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler) {
+void Api::Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler,
+              size_t largestBody) {
     const auto answer = [this, access, handler](const Request& request) {
         Response response;
         InTransaction(request, access, [&](Call& call) { response = handler(call, request); });
         return response;
     };
-    routes[method + " " + path] = {std::move(name), answer};
+    routes[method + " " + path] = {
+        std::move(name), answer, {.largestBody = largestBody, .needsTicket = access == Access::Player}};
 }
 
 void Api::InTransaction(const Request& request, Access access, const std::function<void(Call&)>& work) {
@@ -60,19 +62,34 @@ void Api::InTransaction(const Request& request, Access access, const std::functi
     call.transaction.Commit();
 }
 
-const Api::Route& Api::Find(const Request& request) const {
-    auto route = routes.find(request.method + " " + request.path);
-    if (route == routes.end()) {
-        route = routes.find(request.method + " " + request.path.substr(0, request.path.find('/', 1) + 1));
+const Api::Route* Api::Find(const std::string& method, const std::string& path) const {
+    auto route = routes.find(method + " " + path);
+    if (route == routes.end()) route = routes.find(method + " " + path.substr(0, path.find('/', 1) + 1));
+    return route == routes.end() ? nullptr : &route->second;
+}
+
+std::optional<Entry> Api::EntryOf(const std::string& method, const std::string& path) const {
+    const Route* route = Find(method, path);
+    if (!route) return std::nullopt;
+    return route->entry;
+}
+
+bool Api::TicketIsLive(const std::string& ticket) {
+    Call call(world, {});
+    try {
+        ResumeSession(call, ticket);
+        return true;
+    } catch (const Refusal&) {
+        return false;
     }
-    if (route == routes.end()) throw NotFound("There is nothing at this address");
-    return route->second;
 }
 
 Response Api::Answer(const Request& request) {
     std::string_view name;
     try {
-        const Route& route = Find(request);
+        const Route* found = Find(request.method, request.path);
+        if (!found) throw NotFound("There is nothing at this address");
+        const Route& route = *found;
         name = route.name;
         SufferTransportOutage(outages.Arrive(route.name));
         return route.answer(request);

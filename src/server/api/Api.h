@@ -36,8 +36,9 @@ public:
         });
     }
 
-    /// Adds a path under the REST service's base, for logged-in players.
-    void ServeRest(const std::string& method, const std::string& path, Handler handler);
+    /// Adds a path under the REST service's base, for logged-in players, whose bodies are up to `largestBody` long.
+    void ServeRest(const std::string& method, const std::string& path, Handler handler,
+                   size_t largestBody = kLargestOperation);
     /// Adds a path that needs no ticket.
     void ServePublic(const std::string& method, const std::string& path, Handler handler);
     /// Adds a POST for logged-in players that runs outside a transaction, and so may take its time.
@@ -47,6 +48,11 @@ public:
 
     /// Any thread may call it, once everything has been added.
     Response Answer(const Request& request);
+    /// What the route of a request's method and decoded path takes, without a look at the database; nothing when there
+    /// is no such route. Any thread may call it, once everything has been added.
+    std::optional<Entry> EntryOf(const std::string& method, const std::string& path) const;
+    /// Holds the database only for the look-up.
+    bool TicketIsLive(const std::string& ticket);
 
     ScriptBook scripts;
     ScriptBook functions;
@@ -55,9 +61,8 @@ private:
     struct Route {
         std::string name;
         std::function<Response(const Request&)> answer;
+        Entry entry{.largestBody = kLargestOperation, .needsTicket = false};
     };
-
-    static constexpr size_t kLargestOperation = 64 << 10;
 
     /// The request is read, and its reply written, while other requests have the database.
     template <class Operation, class Function>
@@ -79,14 +84,16 @@ private:
             });
             return Response{ToJson(*reply)};
         };
-        routes["POST " + std::string(online::kOperationsPath) + Operation::kName] = {Operation::kName, answer};
+        routes["POST " + std::string(online::kOperationsPath) + Operation::kName] = {
+            Operation::kName, answer, {.largestBody = kLargestOperation, .needsTicket = access == Access::Player}};
     }
 
-    void Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler);
+    void Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler,
+             size_t largestBody = kLargestOperation);
     /// Resumes the caller's session when the access asks for one, and commits what the work did.
     void InTransaction(const Request& request, Access access, const std::function<void(Call&)>& work);
     std::string CallerOf(const Request& request);
-    const Route& Find(const Request& request) const;
+    const Route* Find(const std::string& method, const std::string& path) const;
 
     World& world;
     Outages& outages;

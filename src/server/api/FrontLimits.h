@@ -9,11 +9,20 @@ struct FrontLimits {
     int connectionsPerAddress = 32;
     int connections = 1000;
     /// A request has this long to arrive whole from the moment its connection opens, and a second more for each
-    /// `bytesPerSecond` of the body it announces. Sending slowly does not buy more.
+    /// `bytesPerSecond` of its body as they come: announcing a body buys nothing, and sending slowly does not buy more.
     int requestSeconds = 10;
     int bytesPerSecond = 64 << 10;
-    /// To send an answer to a caller who reads it.
+    /// To send an answer to a caller who reads it. A slow reader holds no worker, only his answer's bytes.
     int answerSeconds = 30;
+    /// Bytes held at once for bodies being read and answers being sent, from everyone and from one address. Each body
+    /// or answer over 64 KB takes its room; without room a new one is answered 503. Least value 8 MB, the largest
+    /// body; 0 would refuse every upload, so it is not allowed. The defaults leave room for 32 of the largest at once,
+    /// 8 of them from one address.
+    int bufferedBytes = 256 << 20;
+    int bufferedBytesPerAddress = 64 << 20;
+    /// Threads that make TLS handshakes, so that a flood of them does not hold up requests on connections already
+    /// made. Least value 1; 0 would make none, and is not allowed.
+    int handshakeThreads = 2;
     /// Requests answered at once, and whole requests that may wait for their turn. Past them the answer is 503.
     int workers = 16;
     int waiting = 64;

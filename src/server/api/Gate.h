@@ -1,16 +1,20 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "server/api/FrontLimits.h"
+#include "server/api/Refusal.h"
 
 namespace httplib {
 class Stream;
@@ -22,13 +26,37 @@ namespace vandoria::server {
 
 struct Link;
 
-/// Reads each request whole before a worker sees it, on one thread for every connection, so that a slow or silent
-/// caller holds no worker. It keeps the front's limits: connections per address and in all, the time a request has to
-/// arrive, and the requests that may wait for a worker; past the last it answers 503 by itself.
+/// What a request's head allows of its body.
+struct Screening {
+    /// Said at once, and the body is not read.
+    std::optional<Refusal> refusal;
+    /// The body is read only once a worker has found this ticket live; empty when the route needs none.
+    std::string ticket;
+};
+
+/// What the gate asks of the services about a request.
+struct Doorkeeper {
+    /// Runs on a worker: it reads the request, and writes the answer into the stream.
+    std::function<void(httplib::Stream&)> serve;
+    /// Runs on the reading thread, so it may not wait: called once the head has come and before any more of a body
+    /// of `length` bytes is read.
+    std::function<Screening(std::string_view head, size_t length)> screen;
+    /// Runs on a worker.
+    std::function<bool(const std::string& ticket)> ticketIsLive;
+};
+
+/// The value of the field in a request's head; nothing when there is none.
+std::optional<std::string_view> HeadField(std::string_view head, std::string_view name);
+
+/// Reads and writes every connection without blocking, on one thread, so that a slow or silent caller holds no worker:
+/// a worker gets a request only once it has come whole, and gives back its answer for the gate to send. TLS handshakes
+/// are made on threads of their own. It keeps the front's limits: connections per address and in all, the time a
+/// request has to arrive, the requests that may wait for a worker and the bytes held for bodies and answers; past them
+/// it answers 503 by itself.
 class Gate {
 public:
-    /// `serve` reads a request from the stream and answers it, on a worker. Without `tls` it speaks plain HTTP.
-    Gate(const FrontLimits& limits, SSL_CTX* tls, std::function<void(httplib::Stream&)> serve);
+    /// Without `tls` it speaks plain HTTP.
+    Gate(const FrontLimits& limits, SSL_CTX* tls, Doorkeeper doorkeeper);
     /// Drops what has not arrived whole, and lets the requests that have be answered.
     ~Gate();
 
@@ -36,30 +64,52 @@ public:
     void Admit(int socket);
 
 private:
+    /// A thread's connections, and the way to hand it more.
+    struct Loop {
+        std::vector<std::unique_ptr<Link>> arriving;
+        /// Wakes the thread when a connection arrives.
+        int wake[2] = {-1, -1};
+        std::jthread thread;
+    };
+
     void Read(std::stop_token stop);
+    /// Closes the connection with 503.
+    void TurnAway(std::unique_ptr<Link> link);
+    /// Lets a connection that came past the limit of all take the place of one from an address that holds more than
+    /// its own, or turns it away.
+    void Contend(std::vector<std::unique_ptr<Link>>& links, std::unique_ptr<Link> newcomer);
+    void Shake(std::stop_token stop, Loop& loop);
     void Work();
-    /// Queues a whole request for a worker, or answers 503.
+    /// Moves a connection on after the reader has served it; false when it is done with.
+    bool Advance(std::unique_ptr<Link>& link, bool ready);
+    void AfterHead(Link& link);
+    /// Queues a request for a worker, or answers 503.
     void Hand(std::unique_ptr<Link> link);
+    void Pass(Loop& loop, std::unique_ptr<Link> link);
+    /// Takes bytes from the budget for the link's body or answer; false when there is no room.
+    bool Hold(Link& link, size_t bytes);
+    void Release(Link& link);
     void Drop(std::unique_ptr<Link> link);
 
     const FrontLimits limits;
     SSL_CTX* const tls;
-    const std::function<void(httplib::Stream&)> serve;
+    const Doorkeeper doorkeeper;
 
     std::mutex mutex;
     std::condition_variable queued;
-    std::vector<std::unique_ptr<Link>> arriving;
     std::deque<std::unique_ptr<Link>> whole;
     std::map<std::string, int> openByAddress;
+    std::map<std::string, size_t> heldByAddress;
     int open = 0;
     /// Refused, and read until they close.
     int lingering = 0;
+    size_t held = 0;
     bool closing = false;
 
-    /// Wakes the reader when a connection arrives.
-    int wake[2] = {-1, -1};
     std::vector<std::thread> workers;
-    std::jthread reader;
+    std::vector<std::unique_ptr<Loop>> handshakers;
+    std::atomic<size_t> nextHandshaker = 0;
+    Loop reader;
 };
 
 }  // namespace vandoria::server

@@ -20,21 +20,56 @@ public:
     void shutdown() override {}
 };
 
+/// Whether the library would refuse what a body is sent with; it bounds only a body whose plain length is announced.
+bool IsUnbounded(std::string_view head) {
+    return HeadField(head, "transfer-encoding") || HeadField(head, "content-encoding");
+}
+
+/// Says at the head whether a body is worth reading: its route must be known, take that much, and have the ticket it
+/// needs. It agrees with what the request would be told once read, so callers see the same either way.
+Screening ScreenHead(const FrontDesk& desk, std::string_view head, size_t length) {
+    const std::string_view line = head.substr(0, head.find("\r\n"));
+    const size_t space = line.find(' ');
+    const std::string method(line.substr(0, space));
+    const std::string_view target = line.substr(space + 1, line.rfind(' ') - space - 1);
+    if (space == std::string_view::npos || (method != "GET" && method != "POST") || target.size() > kLongestPath ||
+        IsUnbounded(head)) {
+        return {.refusal = Invalid("Only a GET, or a POST of an announced length, is served")};
+    }
+    const auto entry =
+        desk.entry(method, httplib::detail::decode_url(std::string(target.substr(0, target.find('?'))), false));
+    if (!entry) return {.refusal = NotFound("There is nothing at this address")};
+    if (length > entry->largestBody) return {.refusal = TooLarge()};
+    if (!entry->needsTicket) return {};
+    const std::string_view authorization = HeadField(head, "authorization").value_or("");
+    if (!authorization.starts_with(kBearerPrefix) || authorization.size() == kBearerPrefix.size()) {
+        return {.refusal =
+                    Refusal(Status::Unauthorized, "NotAuthenticated", "The session ticket is missing or has expired")};
+    }
+    return {.ticket = std::string(authorization.substr(kBearerPrefix.size()))};
+}
+
 /// The library's server, with its connections read by a gate and its requests answered by the gate's workers.
 template <class Base>
 class Gated : public Base {
 public:
     template <class... Arguments>
-    explicit Gated(const FrontLimits& limits, Arguments... arguments) : Base(arguments...), limits(limits) {}
+    explicit Gated(const FrontLimits& limits, const FrontDesk& desk, Arguments... arguments)
+        : Base(arguments...), limits(limits), desk(desk) {}
 
     bool Open() {
         if (!this->is_valid()) return false;
         SSL_CTX* tls = nullptr;
         if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
-        gate.emplace(limits, tls, [this](httplib::Stream& stream) {
-            bool closed = false;
-            this->process_request(stream, true, closed, nullptr);
-        });
+        Doorkeeper doorkeeper{
+            .serve =
+                [this](httplib::Stream& stream) {
+                    bool closed = false;
+                    this->process_request(stream, true, closed, nullptr);
+                },
+            .screen = [this](std::string_view head, size_t length) { return ScreenHead(desk, head, length); },
+            .ticketIsLive = [this](const std::string& ticket) { return desk.ticketIsLive(ticket); }};
+        gate.emplace(limits, tls, std::move(doorkeeper));
         this->new_task_queue = [] { return new AtOnce; };
         return true;
     }
@@ -49,16 +84,17 @@ private:
     }
 
     const FrontLimits limits;
+    const FrontDesk& desk;
     std::optional<Gate> gate;
 };
 
-std::unique_ptr<httplib::Server> MakeServer(const ServiceOptions& options) {
+std::unique_ptr<httplib::Server> MakeServer(const ServiceOptions& options, const FrontDesk& desk) {
     if (options.certificate.empty() && options.privateKey.empty()) {
-        auto server = std::make_unique<Gated<httplib::Server>>(options.front);
+        auto server = std::make_unique<Gated<httplib::Server>>(options.front, desk);
         server->Open();
         return server;
     }
-    auto server = std::make_unique<Gated<httplib::SSLServer>>(options.front, options.certificate.c_str(),
+    auto server = std::make_unique<Gated<httplib::SSLServer>>(options.front, desk, options.certificate.c_str(),
                                                               options.privateKey.c_str());
     if (!server->Open()) {
         throw std::runtime_error("cannot use the certificate \"" + options.certificate + "\" with the key \"" +
@@ -115,7 +151,7 @@ Request Read(const httplib::Request& in, const std::string& scheme, const std::s
 }  // namespace
 
 HttpFront::HttpFront(const ServiceOptions& options)
-    : server(MakeServer(options)),
+    : server(MakeServer(options, desk)),
       scheme(options.certificate.empty() ? "http://" : "https://"),
       endpoint(ParseListenAddress(options.listen)) {
     server->set_tcp_nodelay(true);
@@ -152,9 +188,10 @@ void HttpFront::Bind() {
     listen(listener, SOMAXCONN);
 }
 
-void HttpFront::Start(std::function<Response(const Request&)> answer) {
-    const auto handler = [this, answer](const httplib::Request& request, httplib::Response& response) {
-        Write(answer(Read(request, scheme, origin)), response);
+void HttpFront::Start(FrontDesk services) {
+    desk = std::move(services);
+    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        Write(desk.answer(Read(request, scheme, origin)), response);
     };
     server->Get(".*", handler).Post(".*", httplib::Server::Handler(handler));
 

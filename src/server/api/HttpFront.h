@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,14 @@ class Server;
 
 namespace vandoria::server {
 
+/// What the services tell the front of the requests they take.
+struct FrontDesk {
+    std::function<Response(const Request&)> answer;
+    /// Of a method and decoded path; nothing when there is no such route.
+    std::function<std::optional<Entry>(const std::string& method, const std::string& path)> entry;
+    std::function<bool(const std::string& ticket)> ticketIsLive;
+};
+
 /// The listening socket and its worker threads; the only part of the services that knows HTTP.
 class HttpFront {
 public:
@@ -24,7 +33,7 @@ public:
     /// Lets the requests under way finish.
     ~HttpFront();
 
-    void Start(std::function<Response(const Request&)> answer);
+    void Start(FrontDesk desk);
 
     const std::string& Origin() const { return origin; }
     int Port() const { return endpoint.port; }
@@ -32,6 +41,8 @@ public:
 private:
     void Bind();
 
+    /// Before the server, whose gate asks it.
+    FrontDesk desk;
     std::unique_ptr<httplib::Server> server;
     std::string scheme;
     online::Endpoint endpoint;

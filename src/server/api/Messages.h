@@ -10,6 +10,14 @@ namespace vandoria::server {
 
 /// Room for a profile picture; nothing else comes near it.
 inline constexpr size_t kLargestRequest = 8 << 20;
+/// The largest body of an operation, and of most other requests.
+inline constexpr size_t kLargestOperation = 64 << 10;
+
+/// What a route takes, as far as can be known from a request's head.
+struct Entry {
+    size_t largestBody = kLargestOperation;
+    bool needsTicket = false;
+};
 
 struct Request {
     std::string method;

@@ -58,7 +58,7 @@ Response Download(Call& call, const Request& request) {
 }  // namespace
 
 void ServePictures(Api& api) {
-    api.ServeRest("POST", "/profile/picture/upload", Upload);
+    api.ServeRest("POST", "/profile/picture/upload", Upload, kLargestRequest);
     api.ServeRest("GET", "/profile/picture", GetPictureAddress);
     api.ServePublic("GET", kPicturesPath, Download);
 }

@@ -66,7 +66,7 @@ Response CountFriends(Call& call, const Request& request) {
 }  // namespace
 
 void ServeContacts(Api& api) {
-    api.ServeRest("POST", "/contacts", CountFriends);
+    api.ServeRest("POST", "/contacts", CountFriends, kLargestAddressBook);
 }
 
 }  // namespace vandoria::server

@@ -1,3 +1,4 @@
+#include "platform/engine/cameras/Camera.h"
 #include "platform/engine/scene/Scenes.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/engine/time/Tween.h"
@@ -99,6 +100,33 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsHook) {
     Instantiate("a", nullptr, [](SceneObject& object) { object.Add<Faulty>().Object().Add<Diarist>(); });
     EXPECT_EQ(TakeDiary(), "a.create a.enable ");
     EXPECT_TRUE(log.Has("Faulty on a: broken"));
+}
+
+TEST_F(SceneTest, TheMainCameraFollowsTheCamerasLivesWithoutASearch) {
+    SceneObject& rig = CreateObject("rig");
+    Camera& main = rig.AddChild("main").Add<Camera>();
+    Camera& other = CreateObject("other").Add<Camera>();
+    const uint64_t searches = SceneSearches();
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        const Camera* expected;
+    } steps[] = {
+        {"untagged", [] {}, nullptr},
+        {"tagged", [&] { main.Object().tag = Camera::kMainTag; }, &main},
+        {"disabled", [&] { main.SetEnabled(false); }, nullptr},
+        {"enabled", [&] { main.SetEnabled(true); }, &main},
+        {"its parent inactive", [&] { rig.SetActive(false); }, nullptr},
+        {"its parent active", [&] { rig.SetActive(true); }, &main},
+        {"the tag moved", [&] { std::swap(main.Object().tag, other.Object().tag); }, &other},
+        {"that one destroyed", [&] { other.Object().Destroy(); }, nullptr},
+    };
+    for (const auto& [step, change, expected] : steps) {
+        change();
+        RunFrames(1);
+        EXPECT_EQ(Camera::Main(), expected) << step;
+    }
+    EXPECT_EQ(SceneSearches(), searches);
 }
 
 TEST_F(SceneTest, PlacesComposeThroughParents) {

@@ -3,15 +3,24 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "platform/engine/scene/Roster.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace vandoria {
 
 Camera* Camera::Main() {
-    for (const Ref<Camera>& camera : FindAllByType<Camera>()) {
-        if (camera->IsLive() && camera->Object().tag == kMainTag) return camera.Get();
+    for (const Ref<Camera>& camera : Roster<Camera>::Live()) {
+        if (camera && camera->Object().tag == kMainTag) return camera.Get();
     }
     return nullptr;
+}
+
+void Camera::OnEnable() {
+    Roster<Camera>::Enrol(*this);
+}
+
+void Camera::OnDisable() {
+    Roster<Camera>::Leave(*this);
 }
 
 Viewpoint Camera::Eye() const {

@@ -10,7 +10,7 @@ namespace vandoria {
 /// widgets.
 class Camera : public Component {
 public:
-    /// The live camera whose object has this tag.
+    /// The live camera whose object has this tag. Asked for every frame, so it searches no scene.
     static constexpr std::string_view kMainTag = "MainCamera";
     static Camera* Main();
 
@@ -35,6 +35,10 @@ public:
     uint32_t layerMask = ~0u;
     /// A render target, which is drawn every frame for widgets and materials to show.
     TexturePtr target;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 TexturePtr MakeRenderTarget(int width, int height);

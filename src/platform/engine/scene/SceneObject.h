@@ -149,6 +149,8 @@ SceneObject& CreateObject(std::string name);
 
 /// The root above all loaded scenes, for searches.
 SceneObject& Everything();
+/// How many searches of all loaded scenes have begun, so that a test can hold the frames of a match to none.
+uint64_t SceneSearches();
 
 /// The first active object of that name, or with that tag.
 SceneObject* FindByName(std::string_view name);

@@ -5,6 +5,10 @@
 namespace vandoria {
 namespace {
 
+struct SceneSearchCount {
+    uint64_t begun = 0;
+};
+
 SceneObject* FindActive(const SceneObject& under, std::string SceneObject::*field, std::string_view value) {
     for (const auto& child : under.Children()) {
         if (!child->IsActiveInHierarchy()) continue;
@@ -53,7 +57,12 @@ void SceneObject::Collect(Caster cast, Inactive inactive, size_t limit, std::vec
 }
 
 SceneObject& Everything() {
+    ++Static<SceneSearchCount>().begun;
     return Service<World>().Root();
+}
+
+uint64_t SceneSearches() {
+    return Static<SceneSearchCount>().begun;
 }
 
 SceneObject* FindByName(std::string_view name) {
