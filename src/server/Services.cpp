@@ -1,7 +1,10 @@
 #include "server/Services.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -10,6 +13,7 @@
 #include "platform/online/wire/Endpoint.h"
 #include "server/Features.h"
 #include "server/Limits.h"
+#include "server/accounts/Sessions.h"
 #include "server/api/Api.h"
 #include "server/api/HttpFront.h"
 #include "server/matches/Referee.h"
@@ -24,6 +28,8 @@ namespace fs = std::filesystem;
 
 constexpr char kDatabaseFile[] = "/services.db";
 constexpr char kKeyFile[] = "/services.key";
+/// Expired sessions only take room, since none can be resumed.
+constexpr std::chrono::hours kSweepInterval{1};
 
 /// Without its key a database recognises nobody, and every player would silently start afresh.
 Vault OpenVault(const std::string& folder) {
@@ -59,6 +65,27 @@ std::unique_ptr<RelayServer> OpenRelay(World& world, int preferredPort, MatchObs
     return nullptr;
 }
 
+void SweepSessions(World& world) {
+    try {
+        SweepExpiredSessions(world);
+    } catch (const std::runtime_error& error) {
+        Log::Error("Expired sessions were not swept: {}", error.what());
+    }
+}
+
+/// At start, before any request, and then now and again.
+std::jthread StartSweeping(World& world) {
+    SweepSessions(world);
+    return std::jthread([&world](const std::stop_token& stop) {
+        std::mutex idle;
+        std::condition_variable_any wake;
+        std::unique_lock lock(idle);
+        while (!wake.wait_for(lock, stop, kSweepInterval, [&] { return stop.stop_requested(); })) {
+            SweepSessions(world);
+        }
+    });
+}
+
 }  // namespace
 
 struct Services::Running {
@@ -71,6 +98,7 @@ struct Services::Running {
           front(options) {
         if (options.publicOrigin.empty()) world.options.publicOrigin = front.Origin();
         LoadRelayGenerations(world);
+        sweeper = StartSweeping(world);
         relay = OpenRelay(world, front.Port(), referees);
         if (relay) world.relayPort = relay->Port();
         ServeEverything(api);
@@ -84,6 +112,7 @@ struct Services::Running {
     }
 
     World world;
+    std::jthread sweeper;
     Outages outages;
     Api api{world, outages};
     /// The relay carries the matches, and the referees, who know the game, say how they ended.

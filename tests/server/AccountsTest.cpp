@@ -3,6 +3,7 @@
 
 #include "platform/base/Strings.h"
 #include "server/ServerTest.h"
+#include "server/storage/Database.h"
 #include "support/LogCapture.h"
 
 namespace vandoria::server {
@@ -187,14 +188,52 @@ TEST_F(Accounts, APlayerHoldsOnlyHisNewestTickets) {
     services.options.access.mostSessions = 3;
     services.Start();
     std::vector<std::unique_ptr<TestPlayer>> logins;
-    for (int i = 0; i < 3; ++i) {
+    const auto logIn = [&] {
         services.clock.Advance(1s);
         logins.push_back(std::make_unique<TestPlayer>(services->Origin(), "ann's phone"));
-    }
+    };
+    const auto holding = [&] {
+        std::vector<bool> holds;
+        for (const auto& login : logins) holds.push_back(login->Try(&Backend::GetInventory).result.has_value());
+        return holds;
+    };
+    for (int i = 0; i < 3; ++i) logIn();
 
     EXPECT_EQ(ann.Try(&Backend::GetInventory).error.code, "NotAuthenticated");
-    for (const auto& login : logins) EXPECT_TRUE(login->Try(&Backend::GetInventory).result);
+    EXPECT_THAT(holding(), ElementsAre(true, true, true));
     EXPECT_TRUE(bob.Try(&Backend::GetInventory).result);
+
+    // A lower limit takes effect at the player's next login, which ends all that are past it.
+    services.options.access.mostSessions = 1;
+    services.Start();
+    logIn();
+    EXPECT_THAT(holding(), ElementsAre(false, false, false, true));
+    EXPECT_TRUE(bob.Try(&Backend::GetInventory).result);
+}
+
+TEST_F(Accounts, ExpiredSessionsAreSweptAtStartWithoutWaitingForALogin) {
+    const std::string file = services.options.stateFolder + "/services.db";
+    services.clock.Advance(20 * 24h);
+    TestPlayer later(services->Origin(), "ann's phone");
+    services.Stop();
+    {
+        // More than the sweep takes at once, among the real ones by key.
+        Database database(file);
+        Transaction writing(database);
+        for (int i = 0; i < 1200; ++i) {
+            database.Run("INSERT INTO sessions (digest, player, expires) VALUES (?, ?, ?)", std::to_string(i), ann.Id(),
+                         services.clock.Now());
+        }
+        writing.Commit();
+    }
+    services.clock.Advance(11 * 24h);
+    services.Start();
+
+    EXPECT_TRUE(later.Try(&Backend::GetInventory).result);
+    services.Stop();
+    Database database(file);
+    const Transaction reading(database);
+    EXPECT_EQ(database.Value<int>("SELECT count(*) FROM sessions"), 1);
 }
 
 TEST_F(Accounts, TheBackendsOwnEmailLoginReachesItsAccount) {

@@ -16,6 +16,8 @@ auto FailsNaming(const std::string& culprit, const std::string& fault = "") {
 
 TEST(Hosting, AcknowledgedWritesSurviveAKill) {
     EXPECT_EQ(CountLostWrites(3, 50), 0);
+    // Enough writes that the log is copied into the file, and synced, more than once on the way.
+    EXPECT_EQ(CountLostWrites(2, 2500), 0);
 }
 
 TEST(Hosting, ItSpeaksHttpsWithACertificateThatClientsCheck) {

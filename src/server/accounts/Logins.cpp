@@ -2,7 +2,6 @@
 
 #include "server/Features.h"
 #include "server/accounts/Profiles.h"
-#include "server/accounts/Sessions.h"
 #include "server/api/Api.h"
 
 namespace vandoria::server {
@@ -18,18 +17,23 @@ bool IsDevice(IdKind kind) {
     return kind == IdKind::AndroidDevice || kind == IdKind::IosDevice;
 }
 
-std::optional<std::string> OwnerOf(Call& call, IdKind kind, const std::string& id) {
+std::string DigestOf(Call& call, IdKind kind, const std::string& id) {
     if (!IsDevice(kind) && kind != IdKind::Custom) throw Invalid("There is no such kind of id");
     RequireLine(id, kLongestId, "The id");
+    return call.vault.Digest(id);
+}
+
+std::optional<std::string> OwnerOf(Call& call, IdKind kind, const std::string& id) {
     return call.db.Value<std::string>("SELECT player FROM login_ids WHERE kind = ? AND digest = ?", kind,
-                                      call.vault.Digest(id));
+                                      DigestOf(call, kind, id));
 }
 
 /// The account keeps its earlier ids, since other devices may still log in with them. An id linked in a session that
 /// began with a handed-out id was handed out too: a password reset takes both. The game links its phone's id again at
 /// each login, which keeps the time it was first added to the account.
 void Attach(Call& call, const std::string& player, IdKind kind, const std::string& id, bool handedOut = false) {
-    handedOut = handedOut || call.db.Exists("SELECT 1 FROM sessions WHERE digest = ? AND handed_out", call.session);
+    handedOut = handedOut || (!call.session.empty() &&
+                              call.db.Exists("SELECT 1 FROM sessions WHERE digest = ? AND handed_out", call.session));
     call.db.Run(
         "REPLACE INTO login_ids (kind, digest, player, sealed, handed_out, added) VALUES (?1, ?2, ?3, ?4, ?5, "
         "coalesce((SELECT added FROM login_ids WHERE kind = ?1 AND digest = ?2 AND player = ?3), ?6))",
@@ -42,21 +46,17 @@ void NoteSessionDevice(Call& call, IdKind kind, const std::string& id) {
 }
 
 LoginResult LogInById(Call& call, const LoginRequest& request) {
-    const std::optional<std::string> owner = OwnerOf(call, request.kind, request.id);
-    if (!owner && !request.createAccount) throw NotFound("No account has this id");
+    const std::string digest = DigestOf(call, request.kind, request.id);
+    const auto known = call.db.Row<std::string, int>(
+        "SELECT player, handed_out FROM login_ids WHERE kind = ? AND digest = ?", request.kind, digest);
+    if (!known && !request.createAccount) throw NotFound("No account has this id");
 
-    if (!owner) CountNewAccount(call);
-    const std::string player = owner ? *owner : CreatePlayer(call);
-    if (!owner) Attach(call, player, request.kind, request.id);
-    LoginResult result = LogIn(call, player, !owner, request.info);
-    NoteSessionDevice(call, request.kind, request.id);
-    // A session begun with a handed-out id ends with it at a password reset. Most ids are not, so most logins write
-    // nothing more.
-    if (owner && call.db.Exists("SELECT 1 FROM login_ids WHERE kind = ? AND digest = ? AND handed_out", request.kind,
-                                call.vault.Digest(request.id))) {
-        call.db.Run("UPDATE sessions SET handed_out = 1 WHERE digest = ?", call.session);
-    }
-    return result;
+    if (!known) CountNewAccount(call);
+    const std::string player = known ? std::get<0>(*known) : CreatePlayer(call);
+    if (!known) Attach(call, player, request.kind, request.id);
+    // A session begun with a handed-out id ends with it at a password reset.
+    const SessionMarks marks{.device = IsDevice(request.kind) ? digest : "", .handedOut = known && std::get<1>(*known)};
+    return LogIn(call, player, !known, request.info, marks);
 }
 
 void LinkId(Call& call, const LinkIdRequest& request) {
@@ -79,9 +79,10 @@ void UnlinkDevice(Call& call, const UnlinkDeviceRequest& request) {
 
 }  // namespace
 
-LoginResult LogIn(Call& call, const std::string& player, bool newlyCreated, const InfoSelection& wanted) {
+LoginResult LogIn(Call& call, const std::string& player, bool newlyCreated, const InfoSelection& wanted,
+                  const SessionMarks& marks) {
     return {.playerId = player,
-            .ticket = StartSession(call, player),
+            .ticket = StartSession(call, player, marks),
             .entity = EntityOf(player),
             .newlyCreated = newlyCreated,
             .payload = CombinedInfoOf(call, player, wanted)};

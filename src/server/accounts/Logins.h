@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "server/accounts/Sessions.h"
 #include "server/api/Call.h"
 
 namespace vandoria::server {
 
 /// Starts a session of `player` and gathers what a client needs to begin.
 online::LoginResult LogIn(Call& call, const std::string& player, bool newlyCreated,
-                          const online::InfoSelection& wanted = online::InfoSelection::Everything());
+                          const online::InfoSelection& wanted = online::InfoSelection::Everything(),
+                          const SessionMarks& marks = {});
 
 /// Counts an account about to be made from the caller's address, or refuses it when that address has made too many.
 void CountNewAccount(Call& call);

@@ -144,8 +144,11 @@ PlayerProfile ProfileOf(Call& call, const std::string& player) {
     return profile;
 }
 
-AccountInfo AccountInfoOf(Call& call, const std::string& player) {
-    const PlayerProfile profile = ProfileOf(call, player);
+namespace {
+
+/// The account's own ids are told only to its player.
+AccountInfo AccountInfoOf(Call& call, const PlayerProfile& profile) {
+    const std::string& player = profile.playerId;
     AccountInfo info{.playerId = player, .displayName = profile.displayName, .avatarUrl = profile.avatarUrl};
     if (player != call.player) return info;
 
@@ -155,10 +158,19 @@ AccountInfo AccountInfoOf(Call& call, const std::string& player) {
     return info;
 }
 
+}  // namespace
+
+AccountInfo AccountInfoOf(Call& call, const std::string& player) {
+    return AccountInfoOf(call, ProfileOf(call, player));
+}
+
 CombinedInfo CombinedInfoOf(Call& call, const std::string& player, const InfoSelection& wanted) {
     CombinedInfo info;
-    if (wanted.accountInfo) info.accountInfo = AccountInfoOf(call, player);
-    if (wanted.profile) info.profile = ProfileOf(call, player);
+    if (wanted.accountInfo || wanted.profile) {
+        PlayerProfile profile = ProfileOf(call, player);
+        if (wanted.accountInfo) info.accountInfo = AccountInfoOf(call, profile);
+        if (wanted.profile) info.profile = std::move(profile);
+    }
     if (wanted.titleData) info.titleData = TitleDataFor(call);
     if (wanted.userData) info.userData = PlayerData(call, player).Visible();
     if (wanted.readOnlyData) info.readOnlyData = PlayerData(call, player, Shelf::ReadOnly).Visible();

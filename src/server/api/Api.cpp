@@ -47,14 +47,19 @@ void Api::ServeFiles(const std::string& path, FileHandler handler) {
 void Api::Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler,
               size_t largestBody) {
     const auto answer = [this, access, handler](const Request& request) {
-        Call call(world, request.origin, request.peer);
-        if (access == Access::Player) ResumeSession(call, request.bearer);
-        Response response = handler(call, request);
-        call.transaction.Commit();
+        Response response;
+        InTransaction(request, access, [&](Call& call) { response = handler(call, request); });
         return response;
     };
     routes[method + " " + path] = {
         std::move(name), answer, {.largestBody = largestBody, .needsTicket = access == Access::Player}};
+}
+
+void Api::InTransaction(const Request& request, Access access, const std::function<void(Call&)>& work) {
+    Call call(world, request.origin, request.peer);
+    if (access == Access::Player) ResumeSession(call, request.bearer);
+    work(call);
+    call.transaction.Commit();
 }
 
 const Api::Route* Api::Find(const std::string& method, const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -63,17 +64,34 @@ private:
         Entry entry{.largestBody = kLargestOperation, .needsTicket = false};
     };
 
+    /// The request is read, and its reply written, while other requests have the database.
     template <class Operation, class Function>
     void AddOperation(Access access, Function function) {
-        const auto handler = [function](Call& call, const Request& request) {
+        const auto answer = [this, access, function](const Request& request) {
             if (request.body.size() > kLargestOperation) throw TooLarge();
-            return Response{ToJson(function(call, FromJson<Operation>(request.body)))};
+            std::optional<Operation> operation;
+            std::exception_ptr malformed;
+            try {
+                operation = FromJson<Operation>(request.body);
+            } catch (const JsonError&) {
+                malformed = std::current_exception();
+            }
+            std::optional<typename Operation::Reply> reply;
+            InTransaction(request, access, [&](Call& call) {
+                // A caller without a ticket hears that first.
+                if (malformed) std::rethrow_exception(malformed);
+                reply = function(call, *operation);
+            });
+            return Response{ToJson(*reply)};
         };
-        Add("POST", std::string(online::kOperationsPath) + Operation::kName, Operation::kName, access, handler);
+        routes["POST " + std::string(online::kOperationsPath) + Operation::kName] = {
+            Operation::kName, answer, {.largestBody = kLargestOperation, .needsTicket = access == Access::Player}};
     }
 
     void Add(const std::string& method, const std::string& path, std::string name, Access access, Handler handler,
              size_t largestBody = kLargestOperation);
+    /// Resumes the caller's session when the access asks for one, and commits what the work did.
+    void InTransaction(const Request& request, Access access, const std::function<void(Call&)>& work);
     std::string CallerOf(const Request& request);
     const Route* Find(const std::string& method, const std::string& path) const;
 

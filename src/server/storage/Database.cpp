@@ -11,6 +11,10 @@ namespace vandoria::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+/// Pages of the log after which it is copied into the file, as SQLite does by itself at a commit.
+constexpr int kCheckpointPages = 1000;
+/// About 40 MB.
+constexpr int kLongestLog = 10'000;
 
 /// SQLite takes a null pointer for NULL, however short the text.
 const char* Bytes(std::string_view text) {
@@ -23,6 +27,7 @@ Database::Database(const std::string& path) {
     try {
         Open(path);
         Migrate();
+        StartCheckpoints(path);
     } catch (const std::runtime_error& error) {
         Close();
         throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
@@ -39,7 +44,61 @@ void Database::Open(const std::string& path) {
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
 }
 
+/// The hook takes the place of SQLite's own checkpoint at a commit, which would sync inside the request's turn.
+void Database::StartCheckpoints(const std::string& path) {
+    Check(sqlite3_open_v2(path.c_str(), &checkpoints, SQLITE_OPEN_READWRITE, nullptr));
+    sqlite3_exec(checkpoints, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    checkpointer = std::thread([this] { Checkpoint(); });
+    sqlite3_wal_hook(connection, OnCommit, this);
+}
+
+/// Copying in batches copies a page that many commits changed once a batch.
+int Database::OnCommit(void* self, sqlite3*, const char*, int logPages) {
+    auto& database = *static_cast<Database*>(self);
+    const std::lock_guard state(database.checkpointState);
+    database.logPages = logPages;
+    // The log starts over once all of it has been copied.
+    if (logPages < database.copyAsked) database.copyAsked = 0;
+    if (logPages - database.copyAsked >= kCheckpointPages) {
+        database.copyAsked = logPages;
+        database.checkpointDue = true;
+        database.checkpointWanted.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+/// A passive checkpoint copies alongside the requests and never waits for them. Under a steady stream of commits it
+/// never reaches the end of the log, though, and the log starts over only from its end: past `kLongestLog` the rest,
+/// what came in while the copy ran, is copied in the requests' turn.
+void Database::Checkpoint() {
+    std::unique_lock state(checkpointState);
+    while (true) {
+        checkpointWanted.wait(state, [this] { return checkpointDue || closing; });
+        if (closing) return;
+        checkpointDue = false;
+        state.unlock();
+        sqlite3_wal_checkpoint_v2(checkpoints, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        state.lock();
+        if (logPages >= kLongestLog) {
+            state.unlock();
+            const std::lock_guard requests(turn);
+            sqlite3_wal_checkpoint_v2(checkpoints, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            state.lock();
+        }
+    }
+}
+
 void Database::Close() {
+    if (checkpointer.joinable()) {
+        sqlite3_wal_hook(connection, nullptr, nullptr);
+        {
+            const std::lock_guard state(checkpointState);
+            closing = true;
+            checkpointWanted.notify_one();
+        }
+        checkpointer.join();
+    }
+    sqlite3_close(checkpoints);
     for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
     sqlite3_close(connection);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +30,10 @@ struct Sql {
 };
 
 /// The players' state. Use it only inside a `Transaction`. A failure throws `std::runtime_error`.
+///
+/// A commit is written to the log and not synced, which outlasts the death of the process. Copying the log into the
+/// file, and syncing both, is a thread's of its own beside the requests; they wait for it only when a steady stream of
+/// commits has let the log grow long.
 class Database {
 public:
     /// Makes the file when it is missing and brings its tables up to date.
@@ -78,6 +84,9 @@ private:
     friend class Transaction;
 
     void Open(const std::string& path);
+    void StartCheckpoints(const std::string& path);
+    void Checkpoint();
+    static int OnCommit(void* self, sqlite3*, const char*, int logPages);
     void Close();
     void Migrate();
     void RunScript(const std::string& script);
@@ -103,6 +112,17 @@ private:
     sqlite3* connection = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
     std::mutex turn;
+
+    /// The checkpoint thread's own connection, which takes the requests' turn only to let a long log start over.
+    sqlite3* checkpoints = nullptr;
+    std::mutex checkpointState;
+    std::condition_variable checkpointWanted;
+    bool checkpointDue = false;
+    /// Of the log, as the latest commit left it and as far as a copy has been asked for.
+    int logPages = 0;
+    int copyAsked = 0;
+    bool closing = false;
+    std::thread checkpointer;
 };
 
 /// Sole use of the database. What has not been committed when this goes is undone.

@@ -199,6 +199,10 @@ CREATE INDEX sessions_by_player ON sessions (player, expires)
 -- before either was known are at 0, and are kept.
 ALTER TABLE login_ids ADD COLUMN added INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE passwords ADD COLUMN proved INTEGER NOT NULL DEFAULT 0
+)sql",
+                                              R"sql(
+-- Expired sessions are swept in runs of the key, so that a login writes no index by expiry.
+DROP INDEX sessions_by_expiry
 )sql"};
 
 }  // namespace vandoria::server
