@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "server/api/FrontLimits.h"
@@ -72,24 +73,50 @@ private:
         std::jthread thread;
     };
 
-    void Read(std::stop_token stop);
     /// Closes the connection with 503.
     void TurnAway(std::unique_ptr<Link> link);
+    /// Counts the link among the refused; false when too many linger already for it to be read until it closes.
+    bool Refuse(Link& link);
     /// Lets a connection that came past the limit of all take the place of one from an address that holds more than
     /// its own, or turns it away.
     void Contend(std::vector<std::unique_ptr<Link>>& links, std::unique_ptr<Link> newcomer);
-    void Shake(std::stop_token stop, Loop& loop);
-    void Work();
-    /// Moves a connection on after the reader has served it; false when it is done with.
-    bool Advance(std::unique_ptr<Link>& link, bool ready);
-    void AfterHead(Link& link);
-    /// Queues a request for a worker, or answers 503.
-    void Hand(std::unique_ptr<Link> link);
-    void Pass(Loop& loop, std::unique_ptr<Link> link);
+    /// The addresses that hold more connections than `peer`, the most first.
+    std::vector<std::pair<int, std::string>> Crowded(const std::string& peer);
     /// Takes bytes from the budget for the link's body or answer; false when there is no room.
     bool Hold(Link& link, size_t bytes);
     void Release(Link& link);
     void Drop(std::unique_ptr<Link> link);
+    /// Counts a connection from `peer` as closed; the mutex is held.
+    void CountClosed(const std::string& peer);
+
+    void Pass(Loop& loop, std::unique_ptr<Link> link);
+    Loop& NextHandshaker();
+    std::vector<std::unique_ptr<Link>> Arrived(Loop& loop);
+    /// Drops what a thread held when it stops.
+    void Abandon(Loop& loop, std::vector<std::unique_ptr<Link>>& links);
+
+    void Read(std::stop_token stop);
+    /// Takes the connections handed to the reader, letting those that came past the limit of all contend.
+    void Welcome(std::vector<std::unique_ptr<Link>>& links);
+    /// Moves a connection on after the reader has served it; false when it is done with.
+    bool Advance(std::unique_ptr<Link>& link, bool ready);
+    /// Reads what has come of the request; false once the link has gone to a worker or been dropped.
+    bool Gather(std::unique_ptr<Link>& link);
+    void AfterHead(Link& link);
+    /// What the services and the budget allow of the link's body.
+    Screening Screen(Link& link);
+    /// Queues a request for a worker, or answers 503.
+    void Hand(std::unique_ptr<Link> link);
+    /// Sends what the caller takes of the answer; false once the link is done with.
+    bool Deliver(std::unique_ptr<Link>& link);
+
+    void Shake(std::stop_token stop, Loop& loop);
+    void Work();
+    /// The next request waiting for a worker; nothing once the gate closes.
+    std::unique_ptr<Link> NextWhole();
+    /// Reads the body only for a ticket found live, and refuses the request otherwise.
+    void Check(Link& link);
+    void Serve(Link& link);
 
     const FrontLimits limits;
     SSL_CTX* const tls;

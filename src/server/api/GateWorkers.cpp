@@ -1,0 +1,83 @@
+#include <exception>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "server/api/Gate.h"
+#include "server/api/GateThreads.h"
+#include "server/api/Link.h"
+#include "server/api/LinkStream.h"
+
+namespace vandoria::server {
+
+void Gate::Shake(std::stop_token stop, Loop& loop) {
+    BlockHangUpSignal();
+    std::vector<std::unique_ptr<Link>> links;
+    std::vector<pollfd> ready;
+    while (!stop.stop_requested()) {
+        for (auto& link : Arrived(loop)) links.push_back(std::move(link));
+        Wait(loop.wake, links, ready);
+        const auto now = Clock::now();
+        for (size_t i = 0; i < links.size(); ++i) {
+            Link& link = *links[i];
+            const auto progress = IsDue(link, ready[i + 1]) ? link.Shake() : Link::Progress::Partial;
+            if (progress == Link::Progress::Whole) {
+                link.stage = Link::Stage::Head;
+                Pass(reader, std::move(links[i]));
+            } else if (progress == Link::Progress::Broken || now >= link.deadline) {
+                Drop(std::move(links[i]));
+            }
+        }
+        Sweep(links);
+    }
+    Abandon(loop, links);
+}
+
+void Gate::Work() {
+    BlockHangUpSignal();
+    while (std::unique_ptr<Link> link = NextWhole()) {
+        if (link->stage == Link::Stage::Checking) {
+            Check(*link);
+        } else {
+            Serve(*link);
+        }
+        Pass(reader, std::move(link));
+    }
+}
+
+std::unique_ptr<Link> Gate::NextWhole() {
+    std::unique_lock lock(mutex);
+    queued.wait(lock, [this] { return closing || !whole.empty(); });
+    if (whole.empty()) return nullptr;
+    std::unique_ptr<Link> link = std::move(whole.front());
+    whole.pop_front();
+    return link;
+}
+
+void Gate::Check(Link& link) {
+    bool live = false;
+    try {
+        live = doorkeeper.ticketIsLive(link.ticket);
+    } catch (const std::exception& error) {
+        Log::Error("A ticket went unchecked: {}", error.what());
+    }
+    if (live) return link.ReadBody();
+    Release(link);
+    const Refusal unknown(Status::Unauthorized, "NotAuthenticated", "The session ticket is missing or has expired");
+    link.Answer(WholeAnswer(unknown), false, std::chrono::seconds(limits.answerSeconds));
+}
+
+void Gate::Serve(Link& link) {
+    LinkStream stream(link);
+    try {
+        doorkeeper.serve(stream);
+    } catch (const std::exception& error) {
+        Log::Error("A request went unanswered: {}", error.what());
+    }
+    Release(link);
+    std::string().swap(link.received);
+    std::string answer = std::move(link.answer);
+    if (answer.size() > kSmallest && !Hold(link, answer.size())) answer = BusyAnswer();
+    link.Answer(std::move(answer), true, std::chrono::seconds(limits.answerSeconds));
+}
+
+}  // namespace vandoria::server

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/api/FrontLimits.h"
+#include "server/api/Refusal.h"
+
+typedef struct ssl_st SSL;
+typedef struct ssl_ctx_st SSL_CTX;
+
+namespace vandoria::server {
+
+using Clock = std::chrono::steady_clock;
+
+/// Bodies and answers up to this size need no room in the budget: the connection limits bound them well enough, and a
+/// player's everyday requests are never turned away for want of room.
+constexpr size_t kSmallest = 64 << 10;
+/// How long a refused caller's request is read and thrown away, so that closing does not cut off the refusal.
+constexpr auto kLingering = std::chrono::seconds(1);
+
+/// One connection, from its acceptance until it is closed. It belongs to one thread at a time.
+struct Link {
+    enum class Stage { Handshake, Head, Checking, Body, Serving, Answering, Lingering };
+    enum class Progress { Partial, Headed, Whole, Broken };
+
+    Link(int socket, SSL_CTX* tls, const FrontLimits& limits);
+    ~Link();
+
+    /// What to wait for before it can go on.
+    short Events() const;
+    /// Goes on with the handshake, without waiting.
+    Progress Shake();
+    /// Reads what has come of the head, or of the body it announced, without waiting.
+    Progress Receive();
+    /// Looks at a head that has come whole: the request is whole, or its body is yet to be read.
+    bool Headed();
+    std::string_view Head() const { return std::string_view(received).substr(0, headSize); }
+    /// Begins to read the body.
+    void ReadBody();
+    /// Sends the answer once the request has been read: `wholeRequest` says whether it has been read to its end.
+    void Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time);
+    /// Writes what the caller takes of the answer, without waiting.
+    Progress SendSome();
+    /// Says no more, and reads what the caller still sends until he closes, so that his unread request does not cut
+    /// off the answer.
+    void Linger();
+    /// Reads what has come and throws it away, up to what a caller who just sent a small request might still send:
+    /// one who goes on sending a body he was refused is cut off.
+    Progress Drain();
+
+    const int socket;
+    SSL* const tls;
+    std::string peer;
+    int peerPort = 0;
+    Stage stage = Stage::Head;
+    Clock::time_point deadline;
+    size_t bytesPerSecond = 1;
+    std::string received;
+    size_t headSize = 0;
+    size_t length = 0;
+    /// Known once the head has come.
+    std::optional<size_t> expected;
+    /// To be found live before the body is read.
+    std::string ticket;
+    std::string answer;
+    size_t sent = 0;
+    /// Whether the request was read to its end, so that the connection can close once the answer is sent.
+    bool readWhole = true;
+    /// The bytes it holds of the budget.
+    size_t held = 0;
+    size_t drained = 0;
+    /// Whether the last TLS call waits for the other direction than its own.
+    bool flipped = false;
+    /// Turned away at the door, and only drained until it closes: it is not among the open connections.
+    bool refused = false;
+    /// Came when all connections were open: it takes the place of one from the address that holds the most, or it is
+    /// turned away.
+    bool contending = false;
+    /// Just handed to this thread, so to be tried before waiting.
+    bool fresh = true;
+
+private:
+    static constexpr size_t kPiece = 16 << 10;
+
+    /// Whether a call on the plain socket that failed may be tried again once the socket is ready.
+    static bool WouldBlock();
+    /// How much to read next: the rest of the head or of the body, a piece at a time.
+    size_t Wanted() const;
+    /// What the bytes just read make of the request; nothing while more is to come.
+    std::optional<Progress> AfterRead(size_t got);
+    /// Each byte of the body that has come buys time for the next, at the slowest rate allowed for.
+    void Credit(size_t bytes);
+    /// A caller who waits to be told to send the body is told here, since the body is read here.
+    void ContinueWhenAsked();
+    /// Takes "Expect: 100-continue" out of the head, so that the library does not answer it again; false when there
+    /// is none.
+    bool ForgetExpectation();
+    /// What is small enough for the socket's buffer, sent if it can be at once.
+    void SendAtOnce(std::string_view bytes);
+    /// Whether a TLS call that did not finish may be tried again once the socket is ready.
+    bool MayGoOn(int result, bool writing);
+};
+
+/// One end of a connection.
+struct SocketEnd {
+    std::string address;
+    int port = 0;
+};
+
+SocketEnd PeerOf(int socket);
+SocketEnd LocalOf(int socket);
+
+/// The answer for a request refused before it was read, whole.
+std::string WholeAnswer(const Refusal& refusal);
+const std::string& BusyAnswer();
+
+}  // namespace vandoria::server

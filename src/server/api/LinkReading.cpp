@@ -1,0 +1,115 @@
+#include <algorithm>
+
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+
+#include "platform/base/Strings.h"
+#include "server/api/Gate.h"
+#include "server/api/Link.h"
+
+namespace vandoria::server {
+
+namespace {
+
+/// A head longer than this is handed on as it is, for the library to refuse.
+constexpr size_t kLongestHead = 16 << 10;
+
+/// Where the line of the field begins, and the field's value; nothing when the head has no such field.
+std::optional<std::pair<size_t, std::string_view>> FindField(std::string_view head, std::string_view name) {
+    for (size_t line = head.find("\r\n"); line != std::string_view::npos; line = head.find("\r\n", line + 2)) {
+        const std::string_view rest = head.substr(line + 2);
+        const std::string_view field = rest.substr(0, rest.find("\r\n"));
+        const size_t colon = field.find(':');
+        if (colon != std::string_view::npos && ToLower(field.substr(0, colon)) == name) {
+            return std::pair(line + 2, Trim(field.substr(colon + 1)));
+        }
+    }
+    return std::nullopt;
+}
+
+/// The body's announced length; 0 when there is none, or none that can be read.
+size_t AnnouncedLength(std::string_view head) {
+    const auto field = FindField(head, "content-length");
+    return field ? static_cast<size_t>(std::max(0, ParseInt(field->second).value_or(0))) : 0;
+}
+
+}  // namespace
+
+std::optional<std::string_view> HeadField(std::string_view head, std::string_view name) {
+    const auto field = FindField(head, name);
+    if (!field) return std::nullopt;
+    return field->second;
+}
+
+Link::Progress Link::Receive() {
+    flipped = false;
+    char buffer[kPiece];
+    for (;;) {
+        const size_t wanted = Wanted();
+        if (wanted == 0) return Progress::Whole;
+        const ssize_t got = tls ? SSL_read(tls, buffer, static_cast<int>(wanted)) : recv(socket, buffer, wanted, 0);
+        if (got <= 0) {
+            const bool mayGoOn = tls ? MayGoOn(static_cast<int>(got), false) : got < 0 && WouldBlock();
+            return mayGoOn ? Progress::Partial : Progress::Broken;
+        }
+        received.append(buffer, got);
+        if (const auto progress = AfterRead(static_cast<size_t>(got))) return *progress;
+    }
+}
+
+size_t Link::Wanted() const {
+    const size_t end = stage == Stage::Head ? kLongestHead + 1 : *expected;
+    return std::min(kPiece, end - received.size());
+}
+
+std::optional<Link::Progress> Link::AfterRead(size_t got) {
+    if (stage != Stage::Head) {
+        Credit(got);
+        if (received.size() >= *expected) return Progress::Whole;
+        return std::nullopt;
+    }
+    if (received.find("\r\n\r\n") != std::string::npos) return Progress::Headed;
+    if (received.size() <= kLongestHead) return std::nullopt;
+    expected = received.size();
+    return Progress::Whole;
+}
+
+void Link::Credit(size_t bytes) {
+    deadline += std::chrono::nanoseconds(static_cast<int64_t>(bytes) * 1'000'000'000 / bytesPerSecond);
+}
+
+bool Link::Headed() {
+    headSize = received.find("\r\n\r\n") + 4;
+    length = AnnouncedLength(Head());
+    expected = headSize + length;
+    if (received.size() < *expected) return false;
+    // Nobody waits to be told to go on with what has come.
+    ForgetExpectation();
+    return true;
+}
+
+void Link::ReadBody() {
+    stage = Stage::Body;
+    received.reserve(*expected);
+    Credit(received.size() - headSize);
+    ContinueWhenAsked();
+}
+
+void Link::ContinueWhenAsked() {
+    if (!ForgetExpectation()) return;
+    constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    SendAtOnce(kContinue);
+}
+
+bool Link::ForgetExpectation() {
+    const auto expect = FindField(Head(), "expect");
+    if (!expect || ToLower(expect->second) != "100-continue") return false;
+    const size_t line = expect->first;
+    const size_t lineLength = received.find("\r\n", line) + 2 - line;
+    received.erase(line, lineLength);
+    headSize -= lineLength;
+    *expected -= lineLength;
+    return true;
+}
+
+}  // namespace vandoria::server
