@@ -101,14 +101,15 @@ std::vector<Limit> FrontLimitsOf(FrontLimits& front) {
          .lower = "less could not hold the largest body, and would refuse every upload of a picture",
          .help = "Bytes held at once for bodies being read and answers being sent, of those over 64 KB; a new one "
                  "without room is answered 503",
-         .why = "Room for 32 of the largest bodies or answers at once, which keeps the process well under 512 MB "
-                "under a flood of them"},
+         .why = "Room for 16 of the largest bodies or answers at once. With the password checks' 64 MB each and "
+                "the rest, the process then stays under 512 MB whatever callers send or fail to read: with twice "
+                "this, a siege of half-sent bodies and unread pictures took it to 509 MB"},
         {.setting = "buffered-bytes-per-address",
          .value = &front.bufferedBytesPerAddress,
          .least = 8 << 20,
          .lower = "less could not hold the largest body, and would refuse every upload of a picture",
          .help = "The share of those bytes that one address may hold",
-         .why = "Eight of the largest, so that one address cannot take the whole budget"},
+         .why = "Four of the largest, so that one address cannot take the whole budget"},
         {.setting = "handshake-threads",
          .value = &front.handshakeThreads,
          .lower = "less would make no TLS handshake",

@@ -280,6 +280,15 @@ TEST_F(Overload, ABodyIsRefusedAtItsHeadBeforeAnyOfItIsSent) {
     close(socket);
 }
 
+TEST_F(Overload, ARequestOfTwoLengthsIsRefusedWhicheverComesFirst) {
+    for (const auto& [first, second] : {std::pair(2, 40), std::pair(40, 2), std::pair(2, 2)}) {
+        const std::string request = Head("/api/ping", first, "", fmt::format("Content-Length: {}\r\n", second));
+        SCOPED_TRACE(request);
+        EXPECT_EQ(AnswerToHead("127.0.0.2", request + std::string(std::max(first, second), ' ')).code,
+                  "InvalidRequest");
+    }
+}
+
 TEST_F(Overload, AnAnnouncedBodyBuysNoTimeUntilItComes) {
     Restart([](FrontLimits& limits) { limits.requestSeconds = 1; });
     const int socket = SendHead("127.0.0.2", Head(kUploadPath, (8 << 20) - 1, TicketOf("ann's phone")), 8s);

@@ -16,10 +16,10 @@ struct FrontLimits {
     int answerSeconds = 30;
     /// Bytes held at once for bodies being read and answers being sent, from everyone and from one address. Each body
     /// or answer over 64 KB takes its room; without room a new one is answered 503. Least value 8 MB, the largest
-    /// body; 0 would refuse every upload, so it is not allowed. The defaults leave room for 32 of the largest at once,
-    /// 8 of them from one address.
-    int bufferedBytes = 256 << 20;
-    int bufferedBytesPerAddress = 64 << 20;
+    /// body; 0 would refuse every upload, so it is not allowed. The defaults leave room for 16 of the largest at once,
+    /// 4 of them from one address.
+    int bufferedBytes = 128 << 20;
+    int bufferedBytesPerAddress = 32 << 20;
     /// Threads that make TLS handshakes, so that a flood of them does not hold up requests on connections already
     /// made. Least value 1; 0 would make none, and is not allowed.
     int handshakeThreads = 2;

@@ -108,19 +108,22 @@ Endpoint ParseListenAddress(const std::string& text) {
     throw std::runtime_error("the address to listen on should be HOST:PORT, not \"" + text + "\"");
 }
 
-void Write(const Response& response, httplib::Response& out) {
+/// Takes the body rather than copying it: an answer may be a picture of 8 MB.
+void Write(Response response, httplib::Response& out) {
     out.status = static_cast<int>(response.status);
     out.set_header("X-Content-Type-Options", "nosniff");
-    out.set_content(response.body, response.contentType);
+    out.set_header("Content-Type", response.contentType);
+    out.body = std::move(response.body);
 }
 
-/// The library bounds only a body whose plain length is announced, so no other kind gets as far as being read.
+/// The library bounds only a body whose plain length is announced, once, so no other kind gets as far as being read:
+/// two lengths would let a proxy in front and this server each take a different one for the request's end.
 Outcome Screen(const httplib::Request& request, httplib::Response& response) {
     // Thousands of ranges in one header would each get a copy of the file.
     const_cast<httplib::Request&>(request).ranges.clear();
 
-    const bool bounded = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-                         !request.has_header("Content-Encoding");
+    const bool bounded = request.get_header_value_count("Content-Length") == 1 &&
+                         !request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding");
     const bool known = request.method == "GET" || (request.method == "POST" && bounded);
     if (known && request.path.size() <= kLongestPath) return Outcome::Unhandled;
 
