@@ -100,7 +100,7 @@ void TeamRosterPage::NoteTeam() {
 void TeamRosterPage::ShowTeam() {
     if (const TeamPtr& team = Game().selectedTeam()) {
         ShowText(teamNameText, team->name);
-        teamLogoFitter->ChangeTexture(team->teamflag);
+        teamLogoFitter->ChangeTexture(team->Flag());
     }
     TakeCurrentPlayerTeamRosterInfos();
 }

@@ -76,7 +76,7 @@ Piece<Shape> AddTeamPreview(const PageBuilder<T>& page) {
     const Piece<Text> name = panel.Headline("", 56, kAction).GrowX();
     page->onTeamShown.Add(&*page, [&flag = *flag, &name = *name] {
         const TeamPtr& team = GlobalGameManager::Instance()->selectedTeam();
-        flag.texture = team->teamflag;
+        flag.texture = team->Flag();
         name.SetText(team->name);
     });
     return panel;
