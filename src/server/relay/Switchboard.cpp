@@ -264,7 +264,8 @@ bool Switchboard::TakeRoomAllowance(const std::string& userId) {
 
 RelayError Switchboard::Enter(Visitor& visitor, RelayRoom& room) {
     if (const RelayError error = room.CheckEntry(visitor.userId); error != RelayError::None) return error;
-    if (HoldsMostRooms(visitor.userId)) return RelayError::TooManyRooms;
+    // A place held for him already counts among his rooms.
+    if (!room.HasPlaceFor(visitor.userId) && HoldsMostRooms(visitor.userId)) return RelayError::TooManyRooms;
     CountIn(visitor, room);
     room.Enter(visitor);
     return RelayError::None;

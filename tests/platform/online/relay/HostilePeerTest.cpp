@@ -295,6 +295,13 @@ TEST_F(HostilePeer, OnePlayerCannotFillTheRoomTable) {
                                                   RelayError::TooManyRooms))
             << name;
         EXPECT_EQ(Seek("bob").State(), RelayState::Joined) << name;
+        if (limits.roomsPerPlayer != kFew) continue;
+        // At the most rooms at once, a player may still come back to one in which his place waits.
+        RawPeer ann;
+        Dial(ann, "ann");
+        ann.Say(Encode<relay::Request>(relay::JoinRoom{.name = "0", .rejoin = true}));
+        ASSERT_TRUE(RunUntil([&] { return ann.Pump() && ann.Answer(1); })) << name;
+        EXPECT_EQ(*ann.Answer(1), RelayError::None) << name;
     }
 }
 
