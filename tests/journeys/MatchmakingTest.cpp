@@ -19,6 +19,7 @@
 #include "platform/engine/scene/Scenes.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
+#include "progression/dashboard/DashboardPage.h"
 #include "shell/state/GlobalGameManager.h"
 #include "support/RelayVisitor.h"
 
@@ -197,6 +198,8 @@ TEST_F(FlaglessMatchmakingTest, EachPlayerSeesTheOthersTeamAndKitThoughNoFlagArr
         const std::string ours = isAnn ? "Rivazarozi Vavuda" : "Emberfall Foxes";
         const std::string theirs = isAnn ? "Emberfall Foxes" : "Rivazarozi Vavuda";
         Arrive(isAnn ? "Ann" : "Ben", 3);
+        driver->WaitUntil([] { return FindByType<DashboardPage>()->flag->texture != nullptr; },
+                          "a stand-in for the dashboard's flag");
         if (!isAnn) Field(ours);
         Tell(name, PlayerId());
         Hear(isAnn ? "ben" : "ann");

@@ -26,17 +26,20 @@ TeamInfo::TeamInfo(const CatalogItem& team, const std::vector<std::string>& memb
 }
 
 void TeamInfo::InitTeam(Callback<> onSuccess) {
-    const auto load = [this](const std::string& key, TexturePtr& picture, Callback<> loaded) {
-        TexturesCacheManager::GetTexturePlayfab(key, {this, [&picture, loaded](TexturePtr texture) {
-                                                          picture = std::move(texture);
-                                                          loaded();
-                                                      }});
+    const auto load = [this](const std::string& key, TexturePtr& picture, Callback<> loaded, Callback<> failed = {}) {
+        TexturesCacheManager::GetTexturePlayfab(key,
+                                                {this,
+                                                 [&picture, loaded](TexturePtr texture) {
+                                                     picture = std::move(texture);
+                                                     loaded();
+                                                 }},
+                                                failed);
     };
     const std::array portraits{&Keeper, &Defender, &Support, &Sniper};
     for (size_t role = 0; role < std::min(portraits.size(), TeamMembers.size()); ++role) {
         if (TeamMembers[role]) load(TeamMembers[role]->ItemImageUrl, *portraits[role], {});
     }
-    load(TeamFlag, teamflag, onSuccess);
+    load(TeamFlag, teamflag, onSuccess, {this, [this] { flagFailed = true; }});
 }
 
 TexturePtr TeamInfo::Flag() const {

@@ -46,9 +46,14 @@ struct TeamInfo : Owner {
 
     /// The flag, or a plain crest in its place while it has not arrived, or if it never does.
     TexturePtr Flag() const;
+    /// Whether the flag has arrived, or failed to.
+    bool FlagSettled() const { return teamflag || flagFailed; }
 
     /// Each is empty until it has arrived.
     TexturePtr teamflag, Keeper, Defender, Support, Sniper;
+
+private:
+    bool flagFailed = false;
 };
 
 using TeamPtr = std::shared_ptr<TeamInfo>;

@@ -147,13 +147,11 @@ void DashboardPage::UpdateTeam() {
     }
 }
 
+/// A flag that never comes leaves the plain crest in its place.
 Task DashboardPage::WaitTillFlag() {
-    const auto selectedFlag = [] {
-        const TeamPtr& team = GlobalGameManager::Instance()->selectedTeam();
-        return team ? team->teamflag : nullptr;
-    };
-    co_await Until([selectedFlag] { return selectedFlag() != nullptr; });
-    flag->texture = selectedFlag();
+    const auto selected = [] { return GlobalGameManager::Instance()->selectedTeam(); };
+    co_await Until([selected] { return selected() && selected()->FlagSettled(); });
+    flag->texture = selected()->Flag();
 }
 
 void DashboardPage::OnQuickMatch() {
