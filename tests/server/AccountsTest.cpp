@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -5,6 +6,7 @@
 #include "server/ServerTest.h"
 #include "server/storage/Database.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackCaller.h"
 
 namespace vandoria::server {
 namespace {
@@ -31,6 +33,21 @@ protected:
     int ChoosePassword(const std::string& link, const std::string& password) {
         const char* form = "application/x-www-form-urlencoded";
         return bob.Fetch({.method = "POST", .url = link, .contentType = form, .body = "password=" + password}).status;
+    }
+
+    /// What a stranger on `address` is told when he signs in with these, from a throw-away account of his own.
+    std::string SignInFrom(const std::string& address, const SignInArgument& argument) {
+        const LoopbackCaller caller(address, services->Origin());
+        const auto post = [&](const char* name, const std::string& body, const std::string& ticket = {}) {
+            return caller.Post(std::string(kOperationsPath) + name, body, ticket).body;
+        };
+        const auto login = TryFromJson<LoginResult>(post(LoginRequest::kName, ToJson(LoginRequest{.id = address})));
+        if (!login) return "not logged in";
+        const FunctionRequest request{{.FunctionName = "LoginWithSupabase", .FunctionParameter = {ToJson(argument)}},
+                                      login->entity};
+        const auto result = TryFromJson<ScriptResult>(post(FunctionRequest::kName, ToJson(request), login->ticket));
+        const auto reply = TryFromJson<LoginWithSupabaseCloudReponse>(result ? result->functionResult : "");
+        return !reply ? "no reply" : reply->success ? "in" : reply->message;
     }
 };
 
@@ -125,6 +142,38 @@ TEST_F(Accounts, AResetLinkWorksOnceAndForAnHourWhoeverAsksAgain) {
     TestPlayer again(services->Origin(), "ann's phone");
     EXPECT_FALSE(SignIn(again, kAnnsSignIn).success);
     EXPECT_TRUE(SignIn(again, {kAnnsSignIn.email, "battery staple"}).success);
+}
+
+TEST_F(Accounts, AResetLetsInTheOwnerWhomAStrangersGuessesKeptOut) {
+    ann.Function("RegisterWithSupabase", kAnnsSignIn);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(SignInFrom(fmt::format("127.0.2.{}", i + 1), {kAnnsSignIn.email, "wrong horse"}),
+                  "Cloud not authenticate");
+    }
+    ASSERT_THAT(SignIn(ann, kAnnsSignIn).message, HasSubstr("Too many wrong passwords"));
+
+    ASSERT_EQ(ChoosePassword(RequestResetLink(), "battery+staple"), 200);
+    TestPlayer again(services->Origin(), "ann's phone");
+    EXPECT_TRUE(SignIn(again, {kAnnsSignIn.email, "battery staple"}).success);
+}
+
+TEST_F(Accounts, APasswordResetDuringALoginsCheckKeepsTheOldPasswordOut) {
+    ann.Function("RegisterWithSupabase", kAnnsSignIn);
+    const std::string link = RequestResetLink();
+    std::atomic<bool> reset = false;
+    services.options.afterPasswordCheck = [&] {
+        if (!reset.exchange(true)) {
+            EXPECT_EQ(ChoosePassword(link, "battery+staple"), 200);
+        }
+    };
+    services.Start();
+
+    TestPlayer thief(services->Origin(), "thief's phone");
+    const LoginWithSupabaseCloudReponse refused = SignIn(thief, kAnnsSignIn);
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(refused.message, "Cloud not authenticate");
+    EXPECT_TRUE(refused.data.newCustomId.empty());
+    EXPECT_TRUE(SignIn(thief, {kAnnsSignIn.email, "battery staple"}).success);
 }
 
 TEST_F(Accounts, APasswordResetEndsWhatTheOldPasswordOpened) {
