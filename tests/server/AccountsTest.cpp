@@ -1,6 +1,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "platform/base/Strings.h"
 #include "server/ServerTest.h"
@@ -260,25 +261,30 @@ TEST_F(Accounts, APlayerHoldsOnlyHisNewestTickets) {
     EXPECT_TRUE(bob.Try(&Backend::GetInventory).result);
 }
 
-TEST_F(Accounts, ExpiredSessionsAreSweptAtStartWithoutWaitingForALogin) {
+TEST_F(Accounts, ExpiredSessionsAreSweptFromTheStartWhileRequestsAreAnswered) {
     const std::string file = services.options.stateFolder + "/services.db";
     services.clock.Advance(20 * 24h);
     TestPlayer later(services->Origin(), "ann's phone");
     services.Stop();
     {
-        // More than the sweep takes at once, among the real ones by key.
+        // Many runs of the sweep, among the real ones.
         Database database(file);
         Transaction writing(database);
-        for (int i = 0; i < 1200; ++i) {
+        for (int i = 0; i < 100'000; ++i) {
             database.Run("INSERT INTO sessions (digest, player, expires) VALUES (?, ?, ?)", std::to_string(i), ann.Id(),
                          services.clock.Now());
         }
         writing.Commit();
     }
     services.clock.Advance(11 * 24h);
+    const LogCapture log;
     services.Start();
 
     EXPECT_TRUE(later.Try(&Backend::GetInventory).result);
+    EXPECT_FALSE(log.Has("Swept")) << "the port opens before the sweep, which lets requests in between its runs";
+    for (int i = 0; i < 3000 && !log.Has("Swept"); ++i) std::this_thread::sleep_for(10ms);
+    // Ann's and Bob's first sessions have expired too.
+    EXPECT_TRUE(log.Has("Swept 100002 expired sessions"));
     services.Stop();
     Database database(file);
     const Transaction reading(database);
