@@ -9,7 +9,7 @@ using namespace online;
 
 namespace {
 
-/// Each run is a transaction of its own, of a millisecond or two, so that a request waits for one at most.
+/// Each run is a transaction of its own, of a few milliseconds, so that a request waits for one at most.
 constexpr int kSweptAtOnce = 256;
 /// A reader may keep the copying from reaching the end of the log; the sweep then goes on regardless.
 constexpr std::chrono::milliseconds kLongestCopyWait{500};
