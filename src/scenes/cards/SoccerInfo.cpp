@@ -101,8 +101,9 @@ void AddDetails(const Builder& page) {
     }
 }
 
+/// The hand points low on the button, so that when it rises from there it stays below the lines above.
 FTUEEvent Hint(std::string name, std::string text, const Node& button, Callback<> trigger) {
-    return {std::move(name), std::move(text), AddSpot(button, {176, 16}), AddSpot(button, {-584, 8}), true, trigger};
+    return {std::move(name), std::move(text), AddSpot(button, {206, -48}), AddSpot(button, {-584, 8}), true, trigger};
 }
 
 void AddActions(const Builder& page) {
@@ -127,7 +128,7 @@ void AddConfirmation(const Builder& page) {
     AddFootballer(panel.Child("Place").Size(480, 528).At(Anchor::kBottomLeft, {40, 48}), page->secondary);
     AddName(panel.Row({.gap = 24}).Size(440, 112).At(Anchor::kTopLeft, {80, -152}), page->secondary, 44);
 
-    const Box stats = panel.Column({.gap = 20}).Width(880).At(Anchor::kTopRight, {-56, -168});
+    const Box stats = panel.Column({.gap = 14}).Width(880).At(Anchor::kTopRight, {-56, -156});
     for (const StatLook& stat : kStats) {
         const auto [track, value] = AddStatLine(stats, stat, 160);
         const auto row = track.With<SoccerStatsUIUpgradePreview>();
