@@ -101,9 +101,9 @@ void AddDetails(const Builder& page) {
     }
 }
 
-/// The hand points low on the button, so that when it rises from there it stays below the lines above.
-FTUEEvent Hint(std::string name, std::string text, const Node& button, Callback<> trigger) {
-    return {std::move(name), std::move(text), AddSpot(button, {206, -48}), AddSpot(button, {-584, 8}), true, trigger};
+/// Its hand points that far from the middle of `button`.
+FTUEEvent Hint(std::string name, std::string text, const Node& button, Vec2 handAt, Callback<> trigger) {
+    return {std::move(name), std::move(text), AddSpot(button, handAt), AddSpot(button, {-584, 8}), true, trigger};
 }
 
 void AddActions(const Builder& page) {
@@ -112,7 +112,7 @@ void AddActions(const Builder& page) {
     upgrade.OnClick(page, &SoccerInfoPage::TryOpenSecondaryLayout);
     actions.PrimaryButton("Select", Term("Select")).OnClick(page, &SoccerInfoPage::SelectSoccer);
     page->firstUpgradeFTUE = Hint("FirstUpgradeCard", "Copies and coins make a player better. Upgrade him now!",
-                                  upgrade, {&*page, &SoccerInfoPage::TriggerUpgrade});
+                                  upgrade, {176, 16}, {&*page, &SoccerInfoPage::TriggerUpgrade});
 }
 
 void AddConfirmation(const Builder& page) {
@@ -139,8 +139,9 @@ void AddConfirmation(const Builder& page) {
     }
     const Piece<ButtonExt> confirm = AddUpgradeButton(PageParts::Actions(panel), "Confirm", page->secondary);
     confirm.OnClick(page, &SoccerInfoPage::LevelUpCard);
+    // Low on the button, so that the hand, rising from there, leaves the gains above in view.
     page->firstUpgradeScreen2FTUE = Hint("FirstUpgradeConfirm", "The green numbers are what he gains. Go on!", confirm,
-                                         {&*page, &SoccerInfoPage::TriggerUpgradesecondscreen});
+                                         {206, -48}, {&*page, &SoccerInfoPage::TriggerUpgradesecondscreen});
 }
 
 }  // namespace
