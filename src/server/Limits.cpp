@@ -238,6 +238,26 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .help = "Relay rooms that one player may make in a minute; more are refused (`TooManyRooms`)",
          .why = "A player makes one for each match he looks for and each rematch, a few a minute at most, so that "
                 "one account cannot fill the table of 2,048 rooms"},
+        {.setting = "relay-rooms-per-address",
+         .value = &relay.roomsPerAddress,
+         .table = LimitTable::Relay,
+         .lower = "less would let no player make a room",
+         .help = "Relay rooms at once made from one IP address, by any of its players; more are refused "
+                 "(`TooManyRooms`)",
+         .why = "Accounts cost little, and 11 addresses of throw-away accounts filled the table. An address holds 16 "
+                "connections, whose players make a room for each match and a rematch, and a room stands only while "
+                "someone holds or keeps a place in it; so 128 addresses are needed to fill the table. "
+                "`vandoria-bench server`, whose players all share loopback, raises it"},
+        {.setting = "relay-least-place-seconds",
+         .value = &relay.leastPlaceSeconds,
+         .table = LimitTable::Relay,
+         .least = 10,
+         .lower = "less would let a room's maker give a dropped joiner's place away before the game has tried to "
+                  "come back",
+         .help = "Seconds at least that a dropped player's place waits for his rejoin, whatever time-to-live the "
+                 "room's maker asked for",
+         .why = "The game asks for 10 seconds, and tries its rejoin for as long once it has noticed the drop; a room "
+                "keeps a place a minute at most"},
         {.setting = "relay-forged-burst-bytes",
          .value = &relay.forgedBurstBytes,
          .table = LimitTable::Relay,
