@@ -114,6 +114,7 @@ private:
                                .ticket = std::string(relay::TicketOf(access.token)),
                                .nonce = relay::FreshNonce()};
             link.seal.emplace(access.token, challenge->nonce, hello.nonce);
+            host.Secure(event.peer, link.seal->LinkKey());
             return Say(event.peer, hello);
         }
         const auto* answer = std::get_if<relay::Answer>(&*notice);
