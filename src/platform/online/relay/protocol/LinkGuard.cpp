@@ -71,6 +71,10 @@ std::size_t DataLengthOf(std::uint8_t number, const ENetProtocol& command) {
     }
 }
 
+LinkGuard* GuardOf(const ENetHost& host) {
+    return static_cast<LinkGuard*>(host.compressor.context);
+}
+
 /// ENet takes a bitmap for each fragmented packet by the count that its first fragment announces.
 bool IsSoundFragment(const ENetProtocolSendFragment& fragment, std::size_t largestPacket) {
     const std::size_t total = ENET_NET_TO_HOST_32(fragment.totalLength);
@@ -78,8 +82,11 @@ bool IsSoundFragment(const ENetProtocolSendFragment& fragment, std::size_t large
     return total <= largestPacket && count <= (total + kLeastFragment - 1) / kLeastFragment;
 }
 
+}  // namespace
+
 /// Walks the commands as ENet does, and stops where it would.
-bool AreFragmentsSound(std::span<const std::uint8_t> datagram, std::size_t headerSize, std::size_t largestPacket) {
+bool LinkGuard::AreFragmentsSound(std::span<const std::uint8_t> datagram, std::size_t headerSize,
+                                  std::size_t largestPacket) {
     for (std::size_t at = headerSize; at + sizeof(ENetProtocolCommandHeader) <= datagram.size();) {
         const std::uint8_t number = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
         const std::size_t size = number < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(number) : 0;
@@ -93,12 +100,6 @@ bool AreFragmentsSound(std::span<const std::uint8_t> datagram, std::size_t heade
     }
     return true;
 }
-
-LinkGuard* GuardOf(const ENetHost& host) {
-    return static_cast<LinkGuard*>(host.compressor.context);
-}
-
-}  // namespace
 
 /// The keys of one direction each, and what each has numbered.
 struct LinkGuard::Keys {

@@ -44,6 +44,11 @@ public:
     /// Datagrams dropped since the host began, as unproven, replayed or unsound.
     std::uint64_t Refused() const { return refused; }
 
+    /// Whether each fragment that the datagram's commands begin announces a packet no larger than `largestPacket`, in
+    /// no more fragments than its length can need. ENet takes a bitmap for a fragmented packet by that count alone.
+    static bool AreFragmentsSound(std::span<const std::uint8_t> datagram, std::size_t headerSize,
+                                  std::size_t largestPacket);
+
 private:
     using Clock = std::chrono::steady_clock;
     using Key = std::array<std::uint8_t, 16>;
