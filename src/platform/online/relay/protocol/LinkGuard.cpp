@@ -180,10 +180,8 @@ LinkGuard::LinkGuard(ENetHost& host, bool listens) : host(host), listens(listens
     host.compressor = {.context = this, .compress = nullptr, .decompress = nullptr, .destroy = nullptr};
 }
 
+/// The host is gone by now: it calls on the guard to the end.
 LinkGuard::~LinkGuard() {
-    host.compressor.context = nullptr;
-    host.checksum = nullptr;
-    host.intercept = nullptr;
     sodium_memzero(secret.data(), secret.size());
 }
 

@@ -27,7 +27,7 @@ public:
     static constexpr std::size_t kOverhead = 4 + 8;
     static constexpr std::size_t kCookieBytes = 16;
 
-    /// A listener hands out cookies and wants them back; a connector fetches them.
+    /// A listener hands out cookies and wants them back; a connector fetches them. The host must end before the guard.
     LinkGuard(_ENetHost& host, bool listens);
     LinkGuard(const LinkGuard&) = delete;
     LinkGuard& operator=(const LinkGuard&) = delete;
