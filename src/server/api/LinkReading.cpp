@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <openssl/bio.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 
@@ -13,6 +14,13 @@ namespace {
 
 /// A head longer than this is handed on as it is, for the library to refuse.
 constexpr size_t kLongestHead = 16 << 10;
+/// Reads of a connection each time its thread comes to it: a TLS read takes one record, which may carry one byte.
+constexpr int kReadsAtOnce = 8;
+/// TLS records must carry at least this share of their bytes as the request's, once past the allowance: one byte a
+/// record costs the thread a record's work for each byte.
+constexpr size_t kThinAllowance = 8 << 10;
+constexpr size_t kLeastPlainShare = 4;
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
 
 /// Where the line of the field begins, and the field's value; nothing when the head has no such field.
 std::optional<std::pair<size_t, std::string_view>> FindField(std::string_view head, std::string_view name) {
@@ -43,18 +51,29 @@ std::optional<std::string_view> HeadField(std::string_view head, std::string_vie
 
 Link::Progress Link::Receive() {
     flipped = false;
-    char buffer[kPiece];
-    for (;;) {
-        const size_t wanted = Wanted();
-        if (wanted == 0) return Progress::Whole;
-        const ssize_t got = tls ? SSL_read(tls, buffer, static_cast<int>(wanted)) : recv(socket, buffer, wanted, 0);
-        if (got <= 0) {
-            const bool mayGoOn = tls ? MayGoOn(static_cast<int>(got), false) : got < 0 && WouldBlock();
-            return mayGoOn ? Progress::Partial : Progress::Broken;
-        }
-        received.append(buffer, got);
-        if (const auto progress = AfterRead(static_cast<size_t>(got))) return *progress;
+    for (int i = 0; i < kReadsAtOnce; ++i) {
+        if (Wanted() == 0) break;
+        if (const auto progress = ReadPiece()) return *progress;
     }
+    if (Wanted() > 0) return Progress::Partial;
+    Become(Stage::Serving);
+    return Progress::Whole;
+}
+
+std::optional<Link::Progress> Link::ReadPiece() {
+    char buffer[kPiece];
+    const size_t wanted = Wanted();
+    const ssize_t got = tls ? SSL_read(tls, buffer, static_cast<int>(wanted)) : recv(socket, buffer, wanted, 0);
+    if (tls && IsThin()) return Progress::Broken;
+    if (got <= 0) {
+        const bool mayGoOn = tls ? MayGoOn(static_cast<int>(got), false) : got < 0 && WouldBlock();
+        return mayGoOn ? Progress::Partial : Progress::Broken;
+    }
+    received.append(buffer, got);
+    plainRead += static_cast<size_t>(got);
+    const auto progress = AfterRead(static_cast<size_t>(got));
+    if (progress == Progress::Whole) Become(Stage::Serving);
+    return progress;
 }
 
 size_t Link::Wanted() const {
@@ -68,10 +87,17 @@ std::optional<Link::Progress> Link::AfterRead(size_t got) {
         if (received.size() >= *expected) return Progress::Whole;
         return std::nullopt;
     }
-    if (received.find("\r\n\r\n") != std::string::npos) return Progress::Headed;
+    // Only where the new bytes could end it: a head dripped a byte at a time is not searched again whole each time.
+    const size_t from = received.size() - std::min(received.size(), got + kHeadEnd.size() - 1);
+    if (received.find(kHeadEnd, from) != std::string::npos) return Progress::Headed;
     if (received.size() <= kLongestHead) return std::nullopt;
     expected = received.size();
     return Progress::Whole;
+}
+
+bool Link::IsThin() const {
+    const size_t sealed = BIO_number_read(SSL_get_rbio(tls)) - sealedAtHandshake;
+    return sealed > kThinAllowance && plainRead * kLeastPlainShare < sealed;
 }
 
 void Link::Credit(size_t bytes) {
@@ -85,11 +111,17 @@ bool Link::Headed() {
     if (received.size() < *expected) return false;
     // Nobody waits to be told to go on with what has come.
     ForgetExpectation();
+    Become(Stage::Serving);
     return true;
 }
 
+void Link::AwaitCheck(std::string liveTicket) {
+    ticket = std::move(liveTicket);
+    Become(Stage::Checking);
+}
+
 void Link::ReadBody() {
-    stage = Stage::Body;
+    Become(Stage::Body);
     received.reserve(*expected);
     Credit(received.size() - headSize);
     ContinueWhenAsked();
