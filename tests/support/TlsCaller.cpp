@@ -42,6 +42,12 @@ TlsCaller::~TlsCaller() {
 TlsCaller::TlsCaller(TlsCaller&& other) noexcept
     : socket(std::exchange(other.socket, -1)), tls(std::exchange(other.tls, nullptr)) {}
 
+TlsCaller& TlsCaller::operator=(TlsCaller&& other) noexcept {
+    std::swap(socket, other.socket);
+    std::swap(tls, other.tls);
+    return *this;
+}
+
 void TlsCaller::Hello() {
     if (!tls) return;
     const int flags = fcntl(socket, F_GETFL);

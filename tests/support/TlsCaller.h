@@ -17,7 +17,7 @@ public:
     explicit TlsCaller(const LoopbackCaller& caller);
     ~TlsCaller();
     TlsCaller(TlsCaller&& other) noexcept;
-    TlsCaller& operator=(TlsCaller&&) = delete;
+    TlsCaller& operator=(TlsCaller&& other) noexcept;
 
     /// Sends the first message of a handshake, and goes no further.
     void Hello();

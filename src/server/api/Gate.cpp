@@ -9,6 +9,15 @@
 
 namespace vandoria::server {
 
+namespace {
+
+/// The hellos answered for one address at once, and each second once they are used: a game opens a few connections
+/// at a time.
+constexpr double kHellosAtOnce = 8;
+constexpr double kHellosPerSecond = 8;
+
+}  // namespace
+
 Gate::Gate(const FrontLimits& limits, SSL_CTX* tls, Doorkeeper doorkeeper)
     : limits(limits), tls(tls), doorkeeper(std::move(doorkeeper)) {
     for (int i = 0; tls && i < limits.handshakeThreads; ++i) handshakers.push_back(std::make_unique<GateLoop>());
@@ -134,7 +143,10 @@ void Gate::Drop(std::unique_ptr<Link> link) {
 void Gate::CountClosed(Link& link) {
     link.counted = false;
     --open;
-    if (--openByAddress[link.peer] == 0) openByAddress.erase(link.peer);
+    if (--openByAddress[link.peer] == 0) {
+        openByAddress.erase(link.peer);
+        hellosByAddress.erase(link.peer);
+    }
     std::vector<Link*>& fromThere = linksByAddress[link.peer];
     std::erase(fromThere, &link);
     if (fromThere.empty()) linksByAddress.erase(link.peer);
@@ -142,6 +154,18 @@ void Gate::CountClosed(Link& link) {
 
 GateLoop& Gate::NextHandshaker() {
     return *handshakers[nextHandshaker++ % handshakers.size()];
+}
+
+bool Gate::MayAnswerHello(const std::string& peer) {
+    const auto now = Clock::now();
+    const double most = kHellosAtOnce;
+    const std::scoped_lock lock(mutex);
+    auto& [hellos, counted] = hellosByAddress.try_emplace(peer, most, now).first->second;
+    hellos = std::min(most, hellos + std::chrono::duration<double>(now - counted).count() * kHellosPerSecond);
+    counted = now;
+    if (hellos < 1) return false;
+    hellos -= 1;
+    return true;
 }
 
 }  // namespace vandoria::server

@@ -86,6 +86,9 @@ private:
     /// Counts a connection as closed; the mutex is held.
     void CountClosed(Link& link);
     GateLoop& NextHandshaker();
+    /// Whether the address may have one more hello answered now; each address has a few a second, so that the
+    /// handshakes of a few addresses do not keep everyone else's waiting.
+    bool MayAnswerHello(const std::string& peer);
 
     void Read(std::stop_token stop);
     /// Moves a connection on once it is ready.
@@ -101,6 +104,8 @@ private:
     void Deliver(Link& link);
 
     void Shake(std::stop_token stop, GateLoop& loop);
+    /// Goes on with a handshake, once its address may have its hello answered.
+    void Greet(GateLoop& loop, Link& link);
     void Work(std::stop_token stop);
     /// The next request waiting for a worker; nothing once the gate closes and none is left.
     std::unique_ptr<Link> NextWhole(std::stop_token stop);
@@ -119,6 +124,8 @@ private:
     /// The open connections of each address, so that one may make way for a newcomer wherever it is.
     std::map<std::string, std::vector<Link*>> linksByAddress;
     std::map<std::string, size_t> heldByAddress;
+    /// The hellos each address with open connections may have answered at once, and when they were counted.
+    std::map<std::string, std::pair<double, Clock::time_point>> hellosByAddress;
     int open = 0;
     /// Refused, and read until they close.
     int lingering = 0;

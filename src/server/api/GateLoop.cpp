@@ -88,9 +88,8 @@ std::vector<std::unique_ptr<Link>> GateLoop::Leftovers() {
 
 void GateLoop::Turn(const Steps& steps) {
     Welcome();
-    const auto untilSweep = std::chrono::ceil<std::chrono::milliseconds>(nextSweep - Clock::now()).count();
     epoll_event events[kEventsAtOnce];
-    const int count = epoll_wait(epoll, events, kEventsAtOnce, due.empty() ? std::max<int>(0, untilSweep) : 0);
+    const int count = epoll_wait(epoll, events, kEventsAtOnce, Patience());
     for (int i = 0; i < count; ++i) {
         if (Link* link = static_cast<Link*>(events[i].data.ptr)) {
             due.push_back(link);
@@ -102,7 +101,25 @@ void GateLoop::Turn(const Steps& steps) {
     stepping.swap(due);
     for (Link* link : stepping) Step(link, steps);
     stepping.clear();
+    Wake();
     if (Clock::now() >= nextSweep) Sweep(steps);
+}
+
+int GateLoop::Patience() const {
+    if (!due.empty()) return 0;
+    const auto until = resting.empty() ? nextSweep : std::min(nextSweep, resting.top().first);
+    return static_cast<int>(
+        std::max<long>(0, std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count()));
+}
+
+void GateLoop::Wake() {
+    const auto now = Clock::now();
+    while (!resting.empty() && resting.top().first <= now) {
+        Link* const link = resting.top().second;
+        resting.pop();
+        // As in a step, one that has left is no longer held; one that holds its place is watched afresh, harmlessly.
+        if (links.contains(link)) Watch(*link);
+    }
 }
 
 void GateLoop::Welcome() {
@@ -130,8 +147,10 @@ void GateLoop::Step(Link* link, const Steps& steps) {
 }
 
 void GateLoop::Watch(Link& link) {
-    if (link.HasMore()) due.push_back(&link);
-    const uint32_t events = link.Events();
+    const bool rests = link.restUntil > Clock::now();
+    if (rests) resting.emplace(link.restUntil, &link);
+    if (link.HasMore() && !rests) due.push_back(&link);
+    const uint32_t events = rests ? 0 : link.Events();
     if (events == link.watched) return;
     link.watched = events;
     epoll_event event{.events = events, .data = {.ptr = &link}};

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <queue>
 #include <stop_token>
 #include <unordered_map>
 #include <vector>
@@ -51,8 +52,12 @@ private:
     void Due(Link* link);
     /// Steps a link that is due; a link that has left in the meantime is skipped.
     void Step(Link* link, const Steps& steps);
-    /// Waits for what the link now waits for.
+    /// Waits for what the link now waits for: nothing while it rests.
     void Watch(Link& link);
+    /// Watches again the links whose rest is over.
+    void Wake();
+    /// How long the thread may wait for its sockets.
+    int Patience() const;
     /// Gives each link whose time is up to `expired`; it need not be found sooner than this.
     void Sweep(const Steps& steps);
     void Nudge();
@@ -65,6 +70,9 @@ private:
     std::unordered_map<Link*, std::unique_ptr<Link>> links;
     std::vector<Link*> due;
     std::vector<Link*> stepping;
+    /// The links that rest, the soonest to wake first.
+    using Rest = std::pair<Clock::time_point, Link*>;
+    std::priority_queue<Rest, std::vector<Rest>, std::greater<>> resting;
     Clock::time_point nextSweep;
 };
 

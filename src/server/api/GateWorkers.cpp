@@ -8,18 +8,30 @@
 
 namespace vandoria::server {
 
+namespace {
+
+/// How long a hello waits when its address has had its share answered.
+constexpr auto kHelloRest = std::chrono::milliseconds(50);
+
+}  // namespace
+
 void Gate::Shake(std::stop_token stop, GateLoop& loop) {
     BlockHangUpSignal();
-    const GateLoop::Steps steps{.ready =
-                                    [this, &loop](Link& link) {
-                                        if (link.evicted) return Drop(loop.Take(link));
-                                        const Link::Progress progress = link.Shake();
-                                        if (progress == Link::Progress::Whole) reader.Pass(loop.Take(link));
-                                        if (progress == Link::Progress::Broken) Drop(loop.Take(link));
-                                    },
+    const GateLoop::Steps steps{.ready = [this, &loop](Link& link) { Greet(loop, link); },
                                 .expired = [this, &loop](Link& link) { Drop(loop.Take(link)); }};
     loop.Run(stop, steps);
     for (auto& link : loop.Leftovers()) Drop(std::move(link));
+}
+
+void Gate::Greet(GateLoop& loop, Link& link) {
+    if (link.evicted) return Drop(loop.Take(link));
+    if (link.HasHello() && !MayAnswerHello(link.peer)) {
+        link.restUntil = Clock::now() + kHelloRest;
+        return;
+    }
+    const Link::Progress progress = link.Shake();
+    if (progress == Link::Progress::Whole) reader.Pass(loop.Take(link));
+    if (progress == Link::Progress::Broken) Drop(loop.Take(link));
 }
 
 void Gate::Work(std::stop_token stop) {

@@ -117,6 +117,11 @@ void Link::Become(Stage next) {
     evictable = next == Stage::Handshake || next == Stage::Head || next == Stage::Body || next == Stage::Lingering;
 }
 
+bool Link::HasHello() const {
+    char first;
+    return BIO_number_read(SSL_get_rbio(tls)) == 0 && recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+}
+
 Link::Progress Link::Shake() {
     const int result = SSL_do_handshake(tls);
     if (result != 1) return MayGoOn(result, false) ? Progress::Partial : Progress::Broken;

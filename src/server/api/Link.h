@@ -38,6 +38,8 @@ struct Link {
     uint32_t Events() const;
     /// Whether it has bytes at hand that its socket will not announce again, so that it is to be tried before waiting.
     bool HasMore() const;
+    /// Whether a hello has come that the handshake has yet to answer: answering it is the handshake's costly part.
+    bool HasHello() const;
     /// Goes on with the handshake, without waiting; once it is made, the head is read.
     Progress Shake();
     /// Reads some of what has come of the head, or of the body it announced, without waiting: a bounded share each
@@ -100,6 +102,8 @@ struct Link {
     std::atomic<bool> evicted = false;
     /// The events its thread waits for.
     uint32_t watched = 0;
+    /// Until then its thread does not read it: what it sends meanwhile waits for it in the socket.
+    Clock::time_point restUntil;
 
 private:
     static constexpr size_t kPiece = 16 << 10;
@@ -113,6 +117,8 @@ private:
     std::optional<Progress> ReadPiece();
     /// What the bytes just read make of the request; nothing while more is to come.
     std::optional<Progress> AfterRead(size_t got);
+    /// Rests after a read that brought only `got` bytes, once the request has taken many.
+    void RestIfThin(size_t got);
     /// Whether the TLS records that came carry too little to be worth reading.
     bool IsThin() const;
     /// Each byte of the body that has come buys time for the next, at the slowest rate allowed for.
@@ -130,6 +136,8 @@ private:
     Stage stage = Stage::Head;
     /// Bytes of requests read in all, and, over TLS, bytes of records read since the handshake was made.
     size_t plainRead = 0;
+    /// Times the request has been read without coming whole.
+    int partReads = 0;
     size_t sealedAtHandshake = 0;
 };
 

@@ -21,6 +21,12 @@ constexpr int kReadsAtOnce = 8;
 constexpr size_t kThinAllowance = 8 << 10;
 constexpr size_t kLeastPlainShare = 4;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
+/// A request that comes in this many reads or fewer is read as soon as each part comes. Past them, a read that brings
+/// less than a small piece makes the connection rest before the next, so that bytes dripped one at a time on many
+/// connections are read many at once.
+constexpr int kFreeReads = 8;
+constexpr size_t kSmallPiece = 512;
+constexpr auto kRest = std::chrono::milliseconds(50);
 
 /// Where the line of the field begins, and the field's value; nothing when the head has no such field.
 std::optional<std::pair<size_t, std::string_view>> FindField(std::string_view head, std::string_view name) {
@@ -51,13 +57,20 @@ std::optional<std::string_view> HeadField(std::string_view head, std::string_vie
 
 Link::Progress Link::Receive() {
     flipped = false;
+    const size_t before = plainRead;
     for (int i = 0; i < kReadsAtOnce; ++i) {
         if (Wanted() == 0) break;
-        if (const auto progress = ReadPiece()) return *progress;
+        const auto progress = ReadPiece();
+        if (progress == Progress::Partial) RestIfThin(plainRead - before);
+        if (progress) return *progress;
     }
     if (Wanted() > 0) return Progress::Partial;
     Become(Stage::Serving);
     return Progress::Whole;
+}
+
+void Link::RestIfThin(size_t got) {
+    if (++partReads > kFreeReads && got < kSmallPiece) restUntil = Clock::now() + kRest;
 }
 
 std::optional<Link::Progress> Link::ReadPiece() {
