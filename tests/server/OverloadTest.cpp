@@ -401,6 +401,24 @@ TEST_F(Overload, TlsRecordsThatCarryAlmostNothingAreNotRead) {
     }
 }
 
+TEST_F(Overload, AConnectionStaysOpenForItsCallersNextRequest) {
+    const int socket = From("127.0.0.2").Connect();
+    const std::string ping = "POST /api/ping HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string last = "POST /api/ping HTTP/1.1\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+    // The second comes with the first, as a caller who does not wait may send it.
+    const std::string requests = ping + ping + last;
+    send(socket, requests.data(), requests.size(), MSG_NOSIGNAL);
+    std::string answers;
+    char buffer[4096];
+    for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) answers.append(buffer, got);
+    close(socket);
+    int count = 0;
+    for (size_t at = answers.find("HTTP/1.1 200"); at != std::string::npos; at = answers.find("HTTP/1.1 200", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 3) << answers;
+}
+
 TEST_F(Overload, AnswersMadeBeforeAStopAreSent) {
     TestPlayer ann(services->Origin(), "ann's phone");
     const std::string large = kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(7 << 20, 'x') +

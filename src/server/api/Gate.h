@@ -36,8 +36,9 @@ struct Screening {
 
 /// What the gate asks of the services about a request.
 struct Doorkeeper {
-    /// Runs on a worker: it reads the request, and writes the answer into the stream.
-    std::function<void(httplib::Stream&)> serve;
+    /// Runs on a worker: it reads the request, and writes the answer into the stream. It says whether the connection
+    /// stays open for the caller's next request, which it may only when `mayKeep` allows.
+    std::function<bool(httplib::Stream&, bool mayKeep)> serve;
     /// Runs on the reading thread, so it may not wait: called once the head has come and before any more of a body
     /// of `length` bytes is read.
     std::function<Screening(std::string_view head, size_t length)> screen;
@@ -100,7 +101,7 @@ private:
     Screening Screen(Link& link);
     /// Queues a request for a worker, or answers 503 at once.
     void Hand(Link& link);
-    /// Sends what the caller takes of the answer.
+    /// Sends what the caller takes of the answer, then waits for his next request or closes.
     void Deliver(Link& link);
 
     void Shake(std::stop_token stop, GateLoop& loop);
@@ -131,6 +132,8 @@ private:
     int lingering = 0;
     size_t held = 0;
     bool closing = false;
+    /// Set once the reading thread only sends the answers that are left.
+    std::atomic<bool> finishing = false;
 
     GateLoop reader;
     std::vector<std::unique_ptr<GateLoop>> handshakers;

@@ -26,6 +26,7 @@ void Gate::Read(std::stop_token stop) {
     const GateLoop::Steps steps{.ready = [this](Link& link) { Advance(link); },
                                 .expired = [this](Link& link) { Drop(reader.Take(link)); }};
     reader.Run(stop, steps);
+    finishing = true;
     reader.Finish(
         steps,
         [this](Link& link) {
@@ -93,10 +94,13 @@ void Gate::Hand(Link& link) {
 
 void Gate::Deliver(Link& link) {
     const Progress progress = link.SendSome();
-    if (progress == Progress::Broken || (progress == Progress::Whole && link.readWhole)) {
-        return Drop(reader.Take(link));
+    if (progress == Progress::Partial) return;
+    if (progress == Progress::Whole && link.keepAlive && !finishing) {
+        Release(link);
+        return link.Renew(limits);
     }
-    if (progress == Progress::Whole) link.Linger();
+    if (progress == Progress::Broken || link.readWhole) return Drop(reader.Take(link));
+    link.Linger();
 }
 
 }  // namespace vandoria::server

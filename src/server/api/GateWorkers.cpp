@@ -70,15 +70,19 @@ void Gate::Check(Link& link) {
 
 void Gate::Serve(Link& link) {
     LinkStream stream(link);
+    link.keepAlive = false;
     try {
-        doorkeeper.serve(stream);
+        link.keepAlive = doorkeeper.serve(stream, link.MayKeep());
     } catch (const std::exception& error) {
         Log::Error("A request went unanswered: {}", error.what());
     }
     Release(link);
     std::string().swap(link.received);
     std::string answer = std::move(link.answer);
-    if (answer.size() > kSmallest && !Hold(link, answer.size())) answer = BusyAnswer();
+    if (answer.size() > kSmallest && !Hold(link, answer.size())) {
+        answer = BusyAnswer();
+        link.keepAlive = false;
+    }
     link.Answer(std::move(answer), true, std::chrono::seconds(limits.answerSeconds));
 }
 

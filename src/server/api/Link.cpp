@@ -109,7 +109,8 @@ uint32_t Link::Events() const {
 }
 
 bool Link::HasMore() const {
-    return tls && (stage == Stage::Head || stage == Stage::Body) && SSL_pending(tls) > 0;
+    if (stage != Stage::Head && stage != Stage::Body) return false;
+    return carried > 0 || (tls && SSL_pending(tls) > 0);
 }
 
 void Link::Become(Stage next) {
@@ -151,6 +152,21 @@ Link::Progress Link::SendSome() {
         return (tls ? MayGoOn(static_cast<int>(part), true) : WouldBlock()) ? Progress::Partial : Progress::Broken;
     }
     return Progress::Whole;
+}
+
+void Link::Renew(const FrontLimits& limits) {
+    ++answered;
+    for (std::string* bytes : {&ticket, &answer}) std::string().swap(*bytes);
+    received = std::move(following);
+    following.clear();
+    carried = received.size();
+    headSize = length = sent = drained = 0;
+    expected.reset();
+    partReads = 0;
+    keepAlive = false;
+    flipped = false;
+    deadline = Clock::now() + std::chrono::seconds(limits.requestSeconds);
+    Become(Stage::Head);
 }
 
 void Link::SendAtOnce(std::string_view bytes) {

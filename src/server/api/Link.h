@@ -56,6 +56,11 @@ struct Link {
     void Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time);
     /// Writes what the caller takes of the answer, a bounded share each time, without waiting.
     Progress SendSome();
+    /// Whether the connection may stay open for the caller's next request once this one is answered: its head was
+    /// read whole, and it has not answered the most.
+    bool MayKeep() const;
+    /// Waits for the caller's next request, which has as long to come as a first one.
+    void Renew(const FrontLimits& limits);
     /// Says no more, and reads what the caller still sends until he closes, so that his unread request does not cut
     /// off the answer.
     void Linger();
@@ -82,6 +87,8 @@ struct Link {
     size_t sent = 0;
     /// Whether the request was read to its end, so that the connection can close once the answer is sent.
     bool readWhole = true;
+    /// Whether it stays open for the next request once the answer is sent.
+    bool keepAlive = false;
     /// The bytes it holds of the budget.
     size_t held = 0;
     size_t drained = 0;
@@ -138,6 +145,11 @@ private:
     size_t plainRead = 0;
     /// Times the request has been read without coming whole.
     int partReads = 0;
+    /// Requests answered on this connection.
+    int answered = 0;
+    /// What came after the request, kept for the next one; and how much of the next one is yet to be looked at.
+    std::string following;
+    size_t carried = 0;
     size_t sealedAtHandshake = 0;
 };
 

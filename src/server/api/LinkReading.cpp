@@ -14,6 +14,8 @@ namespace {
 
 /// A head longer than this is handed on as it is, for the library to refuse.
 constexpr size_t kLongestHead = 16 << 10;
+/// Requests answered on one connection, so that one caller does not keep a connection for ever.
+constexpr int kMostRequests = 100;
 /// Reads of a connection each time its thread comes to it: a TLS read takes one record, which may carry one byte.
 constexpr int kReadsAtOnce = 8;
 /// TLS records must carry at least this share of their bytes as the request's, once past the allowance: one byte a
@@ -41,6 +43,14 @@ std::optional<std::pair<size_t, std::string_view>> FindField(std::string_view he
     return std::nullopt;
 }
 
+/// Whether the request's end is known from its head alone: its body has no length but the one announced, once at most.
+/// Only then may what follows it be taken for the next request.
+bool EndsWhereAnnounced(std::string_view head) {
+    if (FindField(head, "transfer-encoding")) return false;
+    const auto length = FindField(head, "content-length");
+    return !length || !FindField(head.substr(length->first), "content-length");
+}
+
 /// The body's announced length; 0 when there is none, or none that can be read.
 size_t AnnouncedLength(std::string_view head) {
     const auto field = FindField(head, "content-length");
@@ -57,6 +67,10 @@ std::optional<std::string_view> HeadField(std::string_view head, std::string_vie
 
 Link::Progress Link::Receive() {
     flipped = false;
+    // What came after the last request is looked at first, as if it had just been read.
+    if (const size_t got = std::exchange(carried, 0); got > 0) {
+        if (const auto progress = AfterRead(got)) return *progress;
+    }
     const size_t before = plainRead;
     for (int i = 0; i < kReadsAtOnce; ++i) {
         if (Wanted() == 0) break;
@@ -84,9 +98,7 @@ std::optional<Link::Progress> Link::ReadPiece() {
     }
     received.append(buffer, got);
     plainRead += static_cast<size_t>(got);
-    const auto progress = AfterRead(static_cast<size_t>(got));
-    if (progress == Progress::Whole) Become(Stage::Serving);
-    return progress;
+    return AfterRead(static_cast<size_t>(got));
 }
 
 size_t Link::Wanted() const {
@@ -97,20 +109,26 @@ size_t Link::Wanted() const {
 std::optional<Link::Progress> Link::AfterRead(size_t got) {
     if (stage != Stage::Head) {
         Credit(got);
-        if (received.size() >= *expected) return Progress::Whole;
-        return std::nullopt;
+        if (received.size() < *expected) return std::nullopt;
+        Become(Stage::Serving);
+        return Progress::Whole;
     }
     // Only where the new bytes could end it: a head dripped a byte at a time is not searched again whole each time.
     const size_t from = received.size() - std::min(received.size(), got + kHeadEnd.size() - 1);
     if (received.find(kHeadEnd, from) != std::string::npos) return Progress::Headed;
     if (received.size() <= kLongestHead) return std::nullopt;
     expected = received.size();
+    Become(Stage::Serving);
     return Progress::Whole;
 }
 
 bool Link::IsThin() const {
     const size_t sealed = BIO_number_read(SSL_get_rbio(tls)) - sealedAtHandshake;
     return sealed > kThinAllowance && plainRead * kLeastPlainShare < sealed;
+}
+
+bool Link::MayKeep() const {
+    return headSize > 0 && answered + 1 < kMostRequests && EndsWhereAnnounced(Head());
 }
 
 void Link::Credit(size_t bytes) {
@@ -121,6 +139,10 @@ bool Link::Headed() {
     headSize = received.find("\r\n\r\n") + 4;
     length = AnnouncedLength(Head());
     expected = headSize + length;
+    if (received.size() > *expected) {
+        following = received.substr(*expected);
+        received.resize(*expected);
+    }
     if (received.size() < *expected) return false;
     // Nobody waits to be told to go on with what has come.
     ForgetExpectation();
