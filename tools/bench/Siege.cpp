@@ -17,6 +17,7 @@
 #include "SiegeFront.h"
 #include "SiegePasswords.h"
 #include "SiegeRelay.h"
+#include "SiegeRooms.h"
 #include "SiegeTransport.h"
 #include "platform/lockstep/network/Codec.h"
 #include "platform/online/relay/protocol/UdpHost.h"
@@ -300,6 +301,8 @@ Figures MeasureSiege() {
     attack([&] { TakeSeats(port, stop, tally); });
     attack([&] { GuessPasswordsAtOnce(port, stop, note); });
     for (const RelayAttack& relayAttack : RelayAttacks(origin)) attack([&, relayAttack] { relayAttack(stop, note); });
+    for (const RelayAttack& roomAttack : RoomAttacks(origin)) attack([&, roomAttack] { roomAttack(stop, note); });
+    RoomSiege rooms(origin);
     front.Attack([&](std::function<void()> work) { attack(work); });
     std::this_thread::sleep_for(kHeadStart);
 
@@ -320,6 +323,15 @@ Figures MeasureSiege() {
     std::jthread joining([&] {
         std::this_thread::sleep_for(1s);
         joins = JoinAsNewPlayers(origin, matchOver);
+    });
+    Figures amongRooms;
+    std::jthread roomPlayers([&] {
+        try {
+            amongRooms = rooms.Play(kPlayTime);
+        } catch (const std::exception& error) {
+            const std::scoped_lock lock(errorsMutex);
+            errors.push_back(error.what());
+        }
     });
     Figures tlsPings;
     std::jthread pinging([&] { tlsPings = front.PingOverTls(kPlayTime); });
@@ -349,10 +361,12 @@ Figures MeasureSiege() {
     }
     match.join();
     joining.join();
+    roomPlayers.join();
     const long peak = PeakMegabytes(server.Pid());
     stop = true;
     pinging.join();
     attackers.clear();
+    amongRooms["bot_match_paid"] = rooms.BotMatchPaid();
 
     Figures figures;
     figures["login_p99_ms"] = Percentile99(logins);
@@ -363,6 +377,7 @@ Figures MeasureSiege() {
     figures["server_peak_mb"] = peak;
     figures["tls_pings_under_handshake_flood"] = tlsPings;
     figures["new_players_in_a_room"] = joins;
+    figures["among_strangers_rooms"] = amongRooms;
     figures["errors"] = errors.size();
     figures["error_kinds"] = std::set(errors.begin(), errors.end());
     figures["attackers_saw"] = tally.ToFigures();
