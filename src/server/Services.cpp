@@ -61,24 +61,23 @@ std::unique_ptr<RelayServer> OpenRelay(World& world, int preferredPort, MatchObs
     return nullptr;
 }
 
-void SweepSessions(World& world) {
+void SweepSessions(World& world, const std::stop_token& stop) {
     try {
-        SweepExpiredSessions(world);
+        if (const int swept = SweepExpiredSessions(world, stop)) Log::Info("Swept {} expired sessions", swept);
     } catch (const std::runtime_error& error) {
         Log::Error("Expired sessions were not swept: {}", error.what());
     }
 }
 
-/// At start, before any request, and then now and again.
+/// At start, beside the first requests, and then now and again.
 std::jthread StartSweeping(World& world) {
-    SweepSessions(world);
     return std::jthread([&world](const std::stop_token& stop) {
         std::mutex idle;
         std::condition_variable_any wake;
         std::unique_lock lock(idle);
-        while (!wake.wait_for(lock, stop, kSweepInterval, [&] { return stop.stop_requested(); })) {
-            SweepSessions(world);
-        }
+        do {
+            SweepSessions(world, stop);
+        } while (!wake.wait_for(lock, stop, kSweepInterval, [&] { return stop.stop_requested(); }));
     });
 }
 
