@@ -337,6 +337,7 @@ TEST_F(MatchmakingTest, ABotStepsInForAnOpponentWhoIsDroppedDuringTheCountdown) 
 
 TEST_F(MatchmakingTest, APlayerWhoGivesUpWaitingForAFriendCanPlayAgain) {
     ArriveOnSimulatedClock();
+    AllowCameraAndMicrophone();
     MatchStarters::PlayFriend("ABSENT");
     driver->WaitForPage("WaitMatchPage");
     EXPECT_FALSE(driver->CanTap("Back"));
