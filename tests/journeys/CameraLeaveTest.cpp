@@ -77,10 +77,13 @@ TEST_F(CameraLeaveTest, TheFiltersAskAndOpenTheCameraOnlyOnceItIsAllowed) {
     Shoot("filters-refused");
 
     // The way out of a refusal: the settings, where the camera is allowed, and the page then shows it.
-    TapInTurn({"CameraSettings", "Camera", "Done"});
+    TapInTurn({"CameraSettings"});
+    Shoot("filters-settings");
+    TapInTurn({"Camera", "Done"});
     driver->WaitUntil([] { return Preview().isRunning(); }, "the camera");
     EXPECT_TRUE(InUse(rtc::Medium::Camera));
     EXPECT_FALSE(driver->ShowsText("The camera is off"));
+    Shoot("filters-allowed");
     TapInTurn({"Back"});
     driver->WaitForPage("DashboardPage");
     // The face tracker lets go of the camera on its own thread.

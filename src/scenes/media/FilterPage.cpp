@@ -111,7 +111,8 @@ void AddGrid(const FilterPage& page, const Box& column) {
 
 /// Over the camera's place while the player refuses the camera: what that means, and the way to allow it.
 Ref<SceneObject> AddRefusal(const Box& window) {
-    const Piece<Shape> refusal = window.Plate(Well(24)).Named("CameraRefused").Fill();
+    // Solid, so that the camera's waiting words do not show through.
+    const Piece<Shape> refusal = window.Plate({.radius = 24, .fill = kNight}).Named("CameraRefused").Fill();
     refusal.AsColumn({.padding = {96, 0}, .gap = 24, .justify = Align::Centre});
     refusal.Icon(Icons::kCamera, 96, kAlarm);
     refusal.Headline(Term("The camera is off"), 48);
