@@ -14,6 +14,7 @@
 
 #include "Benchmarks.h"
 #include "RelayPlayer.h"
+#include "SiegeBusyTries.h"
 #include "SiegeFront.h"
 #include "SiegePasswords.h"
 #include "SiegeRelay.h"
@@ -298,6 +299,7 @@ Figures MeasureSiege() {
     for (int i = 0; i < kUploaders; ++i) attack([&, i] { UploadContacts(port, i, stop, tally); });
     attack([&] { TakeSeats(port, stop, tally); });
     attack([&] { GuessPasswordsAtOnce(port, stop, note); });
+    attack([&] { TryPasswordsWhileBusy(port, stop, note); });
     for (const RelayAttack& relayAttack : RelayAttacks(origin)) attack([&, relayAttack] { relayAttack(stop, note); });
     for (const RelayAttack& roomAttack : RoomAttacks(origin)) attack([&, roomAttack] { roomAttack(stop, note); });
     RoomSiege rooms(origin);
