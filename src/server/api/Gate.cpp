@@ -79,8 +79,12 @@ bool Gate::Refuse(Link& link) {
         openByAddress.erase(link.peer);
     }
     link.refused = true;
-    const bool lingers = lingering < limits.connections;
+    // One address that keeps opening connections must not hold every file the process may open.
+    int& fromThere = lingeringByAddress[link.peer];
+    const bool lingers = lingering < limits.connections && fromThere < limits.connectionsPerAddress;
     lingering += lingers;
+    fromThere += lingers;
+    if (fromThere == 0) lingeringByAddress.erase(link.peer);
     return lingers;
 }
 
@@ -130,14 +134,15 @@ bool Gate::Hold(Link& link, size_t bytes) {
     return true;
 }
 
-void Gate::Release(Link& link) {
-    if (link.held == 0) return;
+void Gate::Release(Link& link, size_t bytes) {
+    bytes = std::min(bytes, link.held);
+    if (bytes == 0) return;
     const std::scoped_lock lock(mutex);
-    held -= link.held;
+    held -= bytes;
     size_t& fromThere = heldByAddress[link.peer];
-    fromThere -= link.held;
+    fromThere -= bytes;
     if (fromThere == 0) heldByAddress.erase(link.peer);
-    link.held = 0;
+    link.held -= bytes;
 }
 
 void Gate::Drop(std::unique_ptr<Link> link) {
@@ -145,6 +150,7 @@ void Gate::Drop(std::unique_ptr<Link> link) {
     const std::scoped_lock lock(mutex);
     if (link->refused) {
         --lingering;
+        if (--lingeringByAddress[link->peer] == 0) lingeringByAddress.erase(link->peer);
     } else {
         CountClosed(link->peer);
     }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -84,7 +85,8 @@ private:
     std::vector<std::pair<int, std::string>> Crowded(const std::string& peer);
     /// Takes bytes from the budget for the link's body or answer; false when there is no room.
     bool Hold(Link& link, size_t bytes);
-    void Release(Link& link);
+    /// Gives back what the link holds, or that much of it.
+    void Release(Link& link, size_t bytes = SIZE_MAX);
     void Drop(std::unique_ptr<Link> link);
     /// Counts a connection from `peer` as closed; the mutex is held.
     void CountClosed(const std::string& peer);
@@ -128,8 +130,9 @@ private:
     std::map<std::string, int> openByAddress;
     std::map<std::string, size_t> heldByAddress;
     int open = 0;
-    /// Refused, and read until they close.
+    /// Refused, and read until they close: as many as the connections in all, and as many from one address.
     int lingering = 0;
+    std::map<std::string, int> lingeringByAddress;
     size_t held = 0;
     bool closing = false;
 

@@ -67,17 +67,27 @@ void Gate::Check(Link& link) {
 }
 
 void Gate::Serve(Link& link) {
-    LinkStream stream(link);
-    try {
-        doorkeeper.serve(stream);
-    } catch (const std::exception& error) {
-        Log::Error("A request went unanswered: {}", error.what());
+    const size_t forRequest = link.held;
+    {
+        LinkStream stream(link, [this, &link](size_t bytes) { return Hold(link, bytes); });
+        try {
+            doorkeeper.serve(stream);
+        } catch (const std::exception& error) {
+            Log::Error("A request went unanswered: {}", error.what());
+        }
     }
-    Release(link);
+    // What stays held is the room that the route took for its answer before making it.
+    Release(link, forRequest);
     std::string().swap(link.received);
-    std::string answer = std::move(link.answer);
-    if (answer.size() > kSmallest && !Hold(link, answer.size())) answer = BusyAnswer();
-    link.Answer(std::move(answer), true, std::chrono::seconds(limits.answerSeconds));
+    std::string head = std::move(link.answer);
+    std::string body = std::move(link.answerBody);
+    const size_t size = head.size() + body.size();
+    if (size > kSmallest && size > link.held && !Hold(link, size - link.held)) {
+        Release(link);
+        head = BusyAnswer();
+        std::string().swap(body);
+    }
+    link.Answer(std::move(head), true, std::chrono::seconds(limits.answerSeconds), std::move(body));
 }
 
 }  // namespace vandoria::server

@@ -110,8 +110,9 @@ Link::Progress Link::Shake() {
     return MayGoOn(result, false) ? Progress::Partial : Progress::Broken;
 }
 
-void Link::Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time) {
+void Link::Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time, std::string body) {
     answer = std::move(bytes);
+    answerBody = std::move(body);
     readWhole = wholeRequest;
     stage = Stage::Answering;
     deadline = Clock::now() + time;
@@ -119,10 +120,10 @@ void Link::Answer(std::string bytes, bool wholeRequest, std::chrono::seconds tim
 
 Link::Progress Link::SendSome() {
     flipped = false;
-    while (sent < answer.size()) {
-        const size_t size = std::min(kPiece, answer.size() - sent);
-        const ssize_t part = tls ? SSL_write(tls, answer.data() + sent, static_cast<int>(size))
-                                 : ::send(socket, answer.data() + sent, size, MSG_NOSIGNAL);
+    for (std::string_view rest = Unsent(); !rest.empty(); rest = Unsent()) {
+        const size_t size = std::min(kPiece, rest.size());
+        const ssize_t part =
+            tls ? SSL_write(tls, rest.data(), static_cast<int>(size)) : ::send(socket, rest.data(), size, MSG_NOSIGNAL);
         if (part > 0) {
             sent += static_cast<size_t>(part);
             continue;
@@ -130,6 +131,11 @@ Link::Progress Link::SendSome() {
         return (tls ? MayGoOn(static_cast<int>(part), true) : WouldBlock()) ? Progress::Partial : Progress::Broken;
     }
     return Progress::Whole;
+}
+
+std::string_view Link::Unsent() const {
+    if (sent < answer.size()) return std::string_view(answer).substr(sent);
+    return std::string_view(answerBody).substr(std::min(sent - answer.size(), answerBody.size()));
 }
 
 void Link::SendAtOnce(std::string_view bytes) {

@@ -41,8 +41,9 @@ struct Link {
     std::string_view Head() const { return std::string_view(received).substr(0, headSize); }
     /// Begins to read the body.
     void ReadBody();
-    /// Sends the answer once the request has been read: `wholeRequest` says whether it has been read to its end.
-    void Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time);
+    /// Sends the answer once the request has been read: `wholeRequest` says whether it has been read to its end. A
+    /// large body comes apart from the head, so that it is never copied into one with it.
+    void Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time, std::string body = {});
     /// Writes what the caller takes of the answer, without waiting.
     Progress SendSome();
     /// Says no more, and reads what the caller still sends until he closes, so that his unread request does not cut
@@ -67,6 +68,8 @@ struct Link {
     /// To be found live before the body is read.
     std::string ticket;
     std::string answer;
+    /// Sent after `answer`.
+    std::string answerBody;
     size_t sent = 0;
     /// Whether the request was read to its end, so that the connection can close once the answer is sent.
     bool readWhole = true;
@@ -99,6 +102,8 @@ private:
     /// Takes "Expect: 100-continue" out of the head, so that the library does not answer it again; false when there
     /// is none.
     bool ForgetExpectation();
+    /// What is left to send of the answer's head, or else of its body.
+    std::string_view Unsent() const;
     /// What is small enough for the socket's buffer, sent if it can be at once.
     void SendAtOnce(std::string_view bytes);
     /// Whether a TLS call that did not finish may be tried again once the socket is ready.
