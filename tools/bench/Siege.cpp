@@ -12,6 +12,7 @@
 
 #include "Benchmarks.h"
 #include "RelayPlayer.h"
+#include "SiegeBudget.h"
 #include "SiegeFront.h"
 #include "SiegePasswords.h"
 #include "SiegeRelay.h"
@@ -246,7 +247,11 @@ double Time(std::optional<Result>& result, const std::function<std::optional<Res
 
 Figures MeasureSiege() {
     const TemporaryFolder folder;
-    const ServerProcess server(folder.Path());
+    // Started with the usual limit of open files, which it has to raise by itself.
+    const ServerProcess server = [&] {
+        const UsualFileLimit usual;
+        return ServerProcess(folder.Path());
+    }();
     const std::string& origin = server.Origin();
     const TemporaryFolder tlsFolder;
     MakeCertificate(tlsFolder.Path());
@@ -288,7 +293,10 @@ Figures MeasureSiege() {
     attack([&] { TakeSeats(port, stop, tally); });
     attack([&] { GuessPasswordsAtOnce(port, stop, note); });
     for (const RelayAttack& relayAttack : RelayAttacks(origin)) attack([&, relayAttack] { relayAttack(stop, note); });
+    const BudgetSiege budget{port, stop, note};
+    const std::string largestPicture = budget.PutUpPicture();
     front.Attack([&](std::function<void()> work) { attack(work); });
+    budget.Attack(largestPicture, [&](std::function<void()> work) { attack(work); });
     std::this_thread::sleep_for(kHeadStart);
 
     std::vector<std::string> errors;
