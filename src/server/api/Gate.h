@@ -116,6 +116,10 @@ private:
     void Work();
     /// The next request waiting for a worker; nothing once the gate closes.
     std::unique_ptr<Link> NextWhole();
+    /// Whether a worker may take the next large request; the mutex is held.
+    bool MayServeLarge() const;
+    /// Lets another large request be served; `large` says whether this one was.
+    void Served(bool large);
     /// Reads the body only for a ticket found live, and refuses the request otherwise.
     void Check(Link& link);
     void Serve(Link& link);
@@ -127,6 +131,10 @@ private:
     std::mutex mutex;
     std::condition_variable queued;
     std::deque<std::unique_ptr<Link>> whole;
+    /// Whole requests with a body that took room in the budget, which bounds them. A quarter of the workers serve them
+    /// at most, since each writes megabytes in the database's turn: the rest are left for everyone else.
+    std::deque<std::unique_ptr<Link>> wholeLarge;
+    int servingLarge = 0;
     std::map<std::string, int> openByAddress;
     std::map<std::string, size_t> heldByAddress;
     int open = 0;

@@ -103,6 +103,11 @@ void Gate::Hand(std::unique_ptr<Link> link) {
     {
         const std::scoped_lock lock(mutex);
         ending = closing;
+        if (!ending && IsLarge(*link)) {
+            wholeLarge.push_back(std::move(link));
+            queued.notify_one();
+            return;
+        }
         if (!ending && whole.size() < static_cast<size_t>(limits.waiting)) {
             whole.push_back(std::move(link));
             queued.notify_one();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -35,22 +36,40 @@ void Gate::Shake(std::stop_token stop, Loop& loop) {
 void Gate::Work() {
     BlockHangUpSignal();
     while (std::unique_ptr<Link> link = NextWhole()) {
+        const bool large = IsLarge(*link);
         if (link->stage == Link::Stage::Checking) {
             Check(*link);
         } else {
             Serve(*link);
         }
+        Served(large);
         Pass(reader, std::move(link));
     }
 }
 
 std::unique_ptr<Link> Gate::NextWhole() {
     std::unique_lock lock(mutex);
-    queued.wait(lock, [this] { return closing || !whole.empty(); });
-    if (whole.empty()) return nullptr;
-    std::unique_ptr<Link> link = std::move(whole.front());
-    whole.pop_front();
+    queued.wait(lock, [this] { return closing || !whole.empty() || MayServeLarge(); });
+    const bool large = MayServeLarge() || (whole.empty() && !wholeLarge.empty());
+    auto& queue = large ? wholeLarge : whole;
+    if (queue.empty()) return nullptr;
+    std::unique_ptr<Link> link = std::move(queue.front());
+    queue.pop_front();
+    servingLarge += large;
     return link;
+}
+
+bool Gate::MayServeLarge() const {
+    return !wholeLarge.empty() && servingLarge < std::max(1, limits.workers / 4);
+}
+
+void Gate::Served(bool large) {
+    if (!large) return;
+    {
+        const std::scoped_lock lock(mutex);
+        --servingLarge;
+    }
+    queued.notify_one();
 }
 
 void Gate::Check(Link& link) {

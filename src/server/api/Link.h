@@ -119,6 +119,11 @@ struct SocketEnd {
 SocketEnd PeerOf(int socket);
 SocketEnd LocalOf(int socket);
 
+/// Whether a whole request's body took room in the budget.
+inline bool IsLarge(const Link& link) {
+    return link.stage == Link::Stage::Serving && link.held > 0;
+}
+
 /// The answer for a request refused before it was read, whole.
 std::string WholeAnswer(const Refusal& refusal);
 const std::string& BusyAnswer();
