@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -211,6 +212,32 @@ TEST_F(Overload, WrongPasswordsBackOffByEmailAndByAddress) {
     }
     EXPECT_EQ(LogIn("127.0.0.3", "someone@example.com", "wrong").code, "TooManyAttempts");
     EXPECT_EQ(LogIn("127.0.0.4", "someone@example.com", "wrong").code, "InvalidEmailOrPassword");
+}
+
+TEST_F(Overload, ATryThatFindsNoTurnForItsCheckCountsForNothing) {
+    ASSERT_EQ(Register("127.0.0.9", "ann@example.com").status, 200);
+    const auto tryAnn = [&](const std::string& address, const std::string& password) {
+        const Reply reply = LogIn(address, "ann@example.com", password);
+        return reply.status == 200 ? "in" : reply.code;
+    };
+    // While the one check holds its turn, Ann's right password is busy again and again.
+    std::atomic<bool> busy = false;
+    services.options.afterPasswordCheck = [&] {
+        if (busy.exchange(true)) return;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tryAnn("127.0.3.1", "a fine password"), "Busy");
+    };
+    Restart([](FrontLimits& limits) {
+        limits.passwordChecks = 1;
+        limits.passwordWaiting = 0;
+        limits.freeFailures = 2;
+    });
+    // A stranger's guesses have used the free failures, and the wait after them has passed.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(tryAnn(fmt::format("127.0.2.{}", i + 1), "wrong"), "InvalidEmailOrPassword");
+    services.clock.Advance(1s);
+
+    ASSERT_EQ(LogIn("127.0.2.9", "someone@example.com", "a check that holds the turn").code, "InvalidEmailOrPassword");
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(tryAnn("127.0.3.1", "a fine password"), "in");
 }
 
 TEST_F(Overload, TriesAtOnceGetNoMoreThanTheirLimitLeaves) {

@@ -16,6 +16,8 @@ using namespace online;
 
 /// Greeted visitors, who have proved a token.
 constexpr std::size_t kMostVisitors = 1024;
+/// A player holds a place in one room at a time and may keep one in another, the room of his last match while he finds
+/// a rematch; a room stands only while someone holds or keeps a place in it.
 constexpr std::size_t kMostRooms = 2 * kMostVisitors;
 /// Connections in any state. Many more than the places, so that strangers who connect from many addresses, or who come
 /// back as fast as they are sent away, cannot keep a player from greeting: 64 addresses take a third. ENet numbers
@@ -102,6 +104,7 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
             visitors
                 .emplace(event.peer, Visitor{.host = host,
                                              .peer = event.peer,
+                                             .address = host.AddressOf(event.peer).host,
                                              .allowance = static_cast<double>(limits.burstBytes),
                                              .forgedAllowance = static_cast<double>(limits.forgedBurstBytes),
                                              .nonce = relay::FreshNonce()})
@@ -222,8 +225,10 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& reque
     if (options.name.empty()) options.name = UnpredictableGuid();
     if (FindRoom(visitor, options.name)) return RelayError::RoomExists;
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
-    if (HoldsMostRooms(visitor.userId) || !TakeRoomAllowance(visitor.userId)) return RelayError::TooManyRooms;
-    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor.realm, options, observer));
+    if (HoldsMostRooms(visitor.userId) || AddressMadeMostRooms(visitor.address) || !TakeRoomAllowance(visitor.userId)) {
+        return RelayError::TooManyRooms;
+    }
+    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor, options, limits.leastPlaceSeconds, observer));
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinRoom& request) {
@@ -253,6 +258,12 @@ RelayRoom* Switchboard::FindRoom(const Visitor& visitor, const std::string& name
 bool Switchboard::HoldsMostRooms(const std::string& userId) const {
     const auto held = std::ranges::count_if(rooms, [&](const RelayRoom& room) { return room.HasPlaceFor(userId); });
     return held >= limits.roomsPerPlayer;
+}
+
+/// Accounts cost little, so their rooms are counted by where they come from too.
+bool Switchboard::AddressMadeMostRooms(std::uint32_t address) const {
+    const auto made = std::ranges::count(rooms, address, &RelayRoom::MakerAddress);
+    return made >= limits.roomsPerAddress;
 }
 
 bool Switchboard::TakeRoomAllowance(const std::string& userId) {

@@ -52,6 +52,7 @@ private:
     RelayError Enter(Visitor& visitor, RelayRoom& room);
     RelayRoom* FindRoom(const Visitor& visitor, const std::string& name);
     bool HoldsMostRooms(const std::string& userId) const;
+    bool AddressMadeMostRooms(std::uint32_t address) const;
     bool TakeRoomAllowance(const std::string& userId);
 
     void CountIn(const Visitor& newcomer, const RelayRoom& room);
