@@ -75,7 +75,7 @@ const std::string& UploadOf(const std::string& ticket) {
     thread_local std::string upload;
     upload = fmt::format(
                  "POST {}/profile/picture/upload HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=x\r\n"
-                 "Content-Length: {}\r\nAuthorization: Bearer {}\r\n\r\n",
+                 "Content-Length: {}\r\nAuthorization: Bearer {}\r\nConnection: close\r\n\r\n",
                  online::kRestPath, body.size(), ticket) +
              body;
     return upload;
@@ -95,7 +95,7 @@ std::pair<std::string, std::string> Upload(const std::string& address, int port,
 
 /// Asks for the picture on connections that read nothing of it, and asks again whenever one is closed.
 void LeaveUnread(const BudgetSiege& siege, const std::string& address, const std::string& path) {
-    const std::string request = "GET " + path + " HTTP/1.1\r\n\r\n";
+    const std::string request = "GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n";
     std::vector<int> sockets(kUnreadPerAddress, -1);
     while (!siege.stop) {
         for (int& socket : sockets) {
@@ -121,7 +121,7 @@ void LeaveUnread(const BudgetSiege& siege, const std::string& address, const std
 
 /// Asks for the picture again and again, each time on a new connection, and hangs up once the answer's head has come.
 void KeepAsking(const BudgetSiege& siege, const std::string& address, const std::string& path) {
-    const std::string request = "GET " + path + " HTTP/1.1\r\n\r\n";
+    const std::string request = "GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n";
     while (!siege.stop) {
         const int socket = Caller(address, siege.port).Connect();
         if (socket < 0) {
