@@ -13,8 +13,13 @@ int main(int argc, char** argv) {
     vandoria::CapAllocatorArenas();
     int matches = 30;
     const std::map<std::string, std::function<Figures()>> benchmarks = {
-        {"server", MeasureServer},     {"siege", MeasureSiege}, {"simulation", MeasureSimulation},
-        {"rollback", MeasureRollback}, {"frame", MeasureFrame}, {"soak", [&] { return MeasureSoak(matches); }},
+        {"server", MeasureServer},
+        {"siege", MeasureSiege},
+        {"sweep", MeasureSweep},
+        {"simulation", MeasureSimulation},
+        {"rollback", MeasureRollback},
+        {"frame", MeasureFrame},
+        {"soak", [&] { return MeasureSoak(matches); }},
     };
 
     CLI::App app("Runs one benchmark and prints its figures as a JSON object.", "vandoria-bench");

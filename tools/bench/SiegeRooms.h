@@ -26,7 +26,7 @@ public:
     bool BotMatchPaid();
 
 private:
-    bool RejoinTheStrangersRoom();
+    std::string RejoinTheStrangersRoom();
     void JoinARoomThatNoOneCanPlay();
     std::optional<double> MakeARoom();
 

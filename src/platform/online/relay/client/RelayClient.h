@@ -154,6 +154,7 @@ private:
     void On(const RoomEvent& event);
     /// Answered as it arrives, in Collect().
     void On(const relay::Challenge&) {}
+    void On(const relay::Farewell& farewell) { farewellCause = farewell.cause; }
 
     RelaySettings settings;
     std::unique_ptr<RelayConnection> connection;
@@ -161,6 +162,8 @@ private:
     std::optional<relay::Seal> seal;
     RelayState state = RelayState::Disconnected;
     std::optional<DisconnectCause> askedCause;
+    /// What the relay said, over the connection that it proved, just before it ended it.
+    std::optional<DisconnectCause> farewellCause;
     std::deque<Arrival> arrivals;
     std::deque<std::vector<std::uint8_t>> matchPackets;
     int answersOwed = 0;

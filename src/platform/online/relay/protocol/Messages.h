@@ -8,7 +8,7 @@
 /// What client and relay say on the reliable channel. A message's place in its variant is its number on the wire.
 namespace vandoria::online::relay {
 
-inline constexpr std::uint32_t kProtocolVersion = 2;
+inline constexpr std::uint32_t kProtocolVersion = 3;
 /// Of a request itself, without the frame around it.
 inline constexpr std::size_t kLargestRequest = 32 * 1024;
 
@@ -126,7 +126,15 @@ struct Challenge {
     void Describe(auto& codec) { codec(nonce); }
 };
 
+/// The relay's last word to a connection that it ends, just ahead of the ending: the cause that ENet carries is not
+/// proved, and the game believes this one alone.
+struct Farewell {
+    DisconnectCause cause{};
+
+    void Describe(auto& codec) { codec(cause); }
+};
+
 using Notice = std::variant<Answer, Welcome, Census, Joined, PlayerEntered, PlayerLeft, RoomChange, PlayerChange,
-                            RoomEvent, Challenge>;
+                            RoomEvent, Challenge, Farewell>;
 
 }  // namespace vandoria::online::relay
