@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <malloc.h>
+
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "server/Limits.h"
@@ -44,6 +46,10 @@ void ServeUntilStopped(const server::ServiceOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace vandoria;
+    // Bodies and answers of megabytes come and go on every worker. Left to itself, the allocator raises its threshold
+    // for mapping a block of its own to the largest block freed, and then keeps every thread's freed blocks: with
+    // uploads at full speed the process held three times its budget. A fixed threshold gives each back at once.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
 
     server::ServiceOptions options{.stateFolder = "vandoria-server-data", .listen = "127.0.0.1:7460"};
     Settings settings("Vandoria's online services, for several players.");

@@ -84,10 +84,11 @@ std::vector<Limit> FrontLimitsOf(FrontLimits& front) {
          .lower = "less would close every connection at once",
          .most = kMostConnections,
          .higher = kMoreConnections,
-         .help = "HTTP connections open at once in all; keep it below the process's limit of open files",
-         .why = "That limit is usually 1,024, and the database and the relay share it. Past it a newcomer takes the "
-                "place of a connection still being read from the address that holds the most, when that holds more "
-                "than his own"},
+         .help = "HTTP connections open at once in all. At start the server raises its limit of open files to twice "
+                 "as many and more, or does not start when its hard limit is lower",
+         .why = "A refusal may linger after each, and the media's seats, the database and the relay need files "
+                "beside them: 3,152 in all. Past it a newcomer takes the place of a connection still being read from "
+                "the address that holds the most, when that holds more than his own"},
         {.setting = "request-seconds",
          .value = &front.requestSeconds,
          .lower = "less would leave no time for any request",

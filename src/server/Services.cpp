@@ -9,6 +9,7 @@
 #include "platform/online/wire/Endpoint.h"
 #include "server/Features.h"
 #include "server/Limits.h"
+#include "server/OpenFiles.h"
 #include "server/accounts/Sessions.h"
 #include "server/api/Api.h"
 #include "server/api/HttpFront.h"
@@ -120,6 +121,7 @@ struct Services::Running {
 
 Services::Services(ServiceOptions options) {
     CheckLimits(options);
+    RaiseFileLimit(options);
     running = std::make_unique<Running>(options);
 }
 

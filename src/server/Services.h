@@ -13,7 +13,8 @@ namespace vandoria::server {
 class Services {
 public:
     /// Throws, naming the culprit, when a limit is below its least value, or a data file, the state folder, the
-    /// certificate or the address is of no use.
+    /// certificate or the address is of no use, or when the process may not open as many files as the limits need.
+    /// It raises the process's own limit of open files that far.
     explicit Services(ServiceOptions options);
     ~Services();
 

@@ -1,11 +1,14 @@
 #include <atomic>
+#include <filesystem>
 #include <set>
 #include <thread>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/OpenFiles.h"
 #include "server/ServerTest.h"
 #include "support/LoopbackCaller.h"
 #include "support/TlsCaller.h"
@@ -472,6 +475,91 @@ TEST_F(Overload, AnswersMadeBeforeAStopAreSent) {
     for (ssize_t part; (part = recv(socket, buffer, sizeof buffer, 0)) > 0;) got += part;
     EXPECT_GT(got, large.size()) << "the answer was cut off";
     close(socket);
+}
+
+TEST_F(Overload, ALargeAnswerWithoutRoomIsRefusedAndComesWholeOnceThereIsRoom) {
+    Restart([](FrontLimits& limits) {
+        limits.bufferedBytes = 8 << 20;
+        limits.bufferedBytesPerAddress = 8 << 20;
+    });
+    TestPlayer ann(services->Origin(), "ann's phone");
+    std::string large = kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(5 << 20, 'x') +
+                        kOnePixel.substr(kOnePixel.size() - 12);
+    for (size_t i = 100; i + 100 < large.size(); i += 4093) large[i] = static_cast<char>(i);
+    const HttpResponse uploaded =
+        ann.Fetch({.method = "POST",
+                   .url = ann.login.payload.titleData.at("AwsURL") + "/profile/picture/upload",
+                   .bearer = ann.backend.Ticket(),
+                   .file = FormFile{"fileUpload", "avatar.png", "image/png", large}});
+    ASSERT_EQ(uploaded.status, 200);
+    const std::string address = FromJson<std::string>(uploaded.body);
+    const std::string request =
+        "GET " + address.substr(address.find("/pictures/")) + " HTTP/1.1\r\nConnection: close\r\n\r\n";
+
+    const int unread = From("127.0.0.2").Connect();
+    const int small = 4096;
+    setsockopt(unread, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    send(unread, request.data(), request.size(), MSG_NOSIGNAL);
+    char head[12];
+    ASSERT_EQ(recv(unread, head, sizeof head, MSG_WAITALL), 12) << "the first should be answered";
+    const auto ask = [&] {
+        const int socket = From("127.0.0.3").Connect();
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        const Reply reply = LoopbackCaller::ReadReply(socket);
+        close(socket);
+        return reply;
+    };
+    EXPECT_EQ(ask().code, "Busy");
+    close(unread);
+
+    Reply whole;
+    for (int i = 0; i < 100 && whole.status != 200; ++i) {
+        std::this_thread::sleep_for(10ms);
+        whole = ask();
+    }
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_TRUE(whole.body == large) << "the picture should come whole, " << whole.body.size() << " bytes of "
+                                     << large.size();
+}
+
+TEST_F(Overload, RefusalsLingerOnlyAsManyFromOneAddressAsItMayHoldOpen) {
+    Restart([](FrontLimits& limits) { limits.connectionsPerAddress = 4; });
+    const auto openFiles = [] {
+        const auto files = std::filesystem::directory_iterator("/proc/self/fd");
+        return std::distance(begin(files), end(files));
+    };
+    const Loiterers held(From("127.0.0.2"), 4);
+    // Answered once those before it have been taken.
+    ASSERT_EQ(Ping("127.0.0.3").status, 200);
+    const auto before = openFiles();
+    std::vector<int> refused;
+    for (int i = 0; i < 40; ++i) {
+        refused.push_back(From("127.0.0.2").Connect());
+        ASSERT_EQ(LoopbackCaller::ReadReply(refused.back()).code, "Busy");
+    }
+    // Each of ours, and on the server's side at most as many lingering as the address may hold open.
+    EXPECT_LE(openFiles() - before, 40 + 4);
+    for (const int socket : refused) close(socket);
+}
+
+TEST_F(Overload, TheStartRaisesTheLimitOfOpenFilesAsFarAsTheConnectionsNeed) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < FilesNeeded(services.options)) GTEST_SKIP();
+    const rlim_t usual = std::min<rlim_t>(files.rlim_cur, 1024);
+    files.rlim_cur = usual;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    services.Start();
+    getrlimit(RLIMIT_NOFILE, &files);
+    EXPECT_GE(files.rlim_cur, FilesNeeded(services.options));
+}
+
+TEST_F(Overload, ConnectionsPastTheHardLimitOfOpenFilesStopTheStartNamingThem) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_max == RLIM_INFINITY || files.rlim_max > (1u << 30)) GTEST_SKIP();
+    services.options.front.connections = static_cast<int>(files.rlim_max);
+    EXPECT_THAT([&] { services.Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("--connections")));
 }
 
 TEST_F(Overload, ALimitThatWouldRefuseEveryoneStopsTheStartNamingIt) {

@@ -14,6 +14,7 @@
 
 #include "Benchmarks.h"
 #include "RelayPlayer.h"
+#include "SiegeBudget.h"
 #include "SiegeBusyTries.h"
 #include "SiegeFront.h"
 #include "SiegePasswords.h"
@@ -257,7 +258,11 @@ double Time(std::optional<Result>& result, const std::function<std::optional<Res
 
 Figures MeasureSiege() {
     const TemporaryFolder folder;
-    const ServerProcess server(folder.Path());
+    // Started with the usual limit of open files, which it has to raise by itself.
+    const ServerProcess server = [&] {
+        const UsualFileLimit usual;
+        return ServerProcess(folder.Path());
+    }();
     const std::string& origin = server.Origin();
     const TemporaryFolder tlsFolder;
     MakeCertificate(tlsFolder.Path());
@@ -303,7 +308,10 @@ Figures MeasureSiege() {
     for (const RelayAttack& relayAttack : RelayAttacks(origin)) attack([&, relayAttack] { relayAttack(stop, note); });
     for (const RelayAttack& roomAttack : RoomAttacks(origin)) attack([&, roomAttack] { roomAttack(stop, note); });
     RoomSiege rooms(origin);
+    const BudgetSiege budget{port, stop, note};
+    const std::string largestPicture = budget.PutUpPicture();
     front.Attack([&](std::function<void()> work) { attack(work); });
+    budget.Attack(largestPicture, [&](std::function<void()> work) { attack(work); });
     std::this_thread::sleep_for(kHeadStart);
 
     std::vector<std::string> errors;

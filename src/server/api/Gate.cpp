@@ -90,15 +90,20 @@ void Gate::TurnAway(std::unique_ptr<Link> link) {
     // Said in plain text even to a caller who wants TLS, since the cost of a handshake is what is being saved.
     if (!tls) ::send(link->socket, BusyAnswer().data(), BusyAnswer().size(), MSG_NOSIGNAL);
     shutdown(link->socket, SHUT_WR);
-    if (!MayLinger()) return;
+    if (!MayLinger(link->peer)) return;
     link->Refuse();
     reader.Pass(std::move(link));
 }
 
-bool Gate::MayLinger() {
+bool Gate::MayLinger(const std::string& peer) {
     const std::scoped_lock lock(mutex);
-    if (lingering >= limits.connections) return false;
+    // One address that keeps opening connections must not hold every file the process may open.
+    if (lingering >= limits.connections || lingeringByAddress[peer] >= limits.connectionsPerAddress) {
+        if (lingeringByAddress[peer] == 0) lingeringByAddress.erase(peer);
+        return false;
+    }
     ++lingering;
+    ++lingeringByAddress[peer];
     return true;
 }
 
@@ -116,14 +121,15 @@ bool Gate::Hold(Link& link, size_t bytes) {
     return true;
 }
 
-void Gate::Release(Link& link) {
-    if (link.held == 0) return;
+void Gate::Release(Link& link, size_t bytes) {
+    bytes = std::min(bytes, link.held);
+    if (bytes == 0) return;
     const std::scoped_lock lock(mutex);
-    held -= link.held;
+    held -= bytes;
     size_t& fromThere = heldByAddress[link.peer];
-    fromThere -= link.held;
+    fromThere -= bytes;
     if (fromThere == 0) heldByAddress.erase(link.peer);
-    link.held = 0;
+    link.held -= bytes;
 }
 
 void Gate::Drop(std::unique_ptr<Link> link) {
@@ -132,6 +138,7 @@ void Gate::Drop(std::unique_ptr<Link> link) {
         const std::scoped_lock lock(mutex);
         if (link->refused) {
             --lingering;
+            if (--lingeringByAddress[link->peer] == 0) lingeringByAddress.erase(link->peer);
         } else if (link->counted) {
             CountClosed(*link);
         }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -77,11 +78,13 @@ private:
     std::vector<std::string> Crowded(const std::string& peer);
     /// Closes an uncounted connection with 503.
     void TurnAway(std::unique_ptr<Link> link);
-    /// Counts the link among the refused; false when too many linger already for it to be read until it closes.
-    bool MayLinger();
+    /// Counts the link among the refused; false when too many linger already, in all or from its address, for it to be
+    /// read until it closes.
+    bool MayLinger(const std::string& peer);
     /// Takes bytes from the budget for the link's body or answer; false when there is no room.
     bool Hold(Link& link, size_t bytes);
-    void Release(Link& link);
+    /// Gives back what the link holds, or that much of it.
+    void Release(Link& link, size_t bytes = SIZE_MAX);
     /// Forgets the link, and closes it outside the lock.
     void Drop(std::unique_ptr<Link> link);
     /// Counts a connection as closed; the mutex is held.
@@ -110,6 +113,10 @@ private:
     void Work(std::stop_token stop);
     /// The next request waiting for a worker; nothing once the gate closes and none is left.
     std::unique_ptr<Link> NextWhole(std::stop_token stop);
+    /// Whether a worker may take the next large request; the mutex is held.
+    bool MayServeLarge() const;
+    /// Lets another large request be served; `large` says whether this one was.
+    void Served(bool large);
     /// Reads the body only for a ticket found live, and refuses the request otherwise.
     void Check(Link& link);
     void Serve(Link& link);
@@ -121,6 +128,10 @@ private:
     std::mutex mutex;
     std::condition_variable_any queued;
     std::deque<std::unique_ptr<Link>> whole;
+    /// Whole requests with a body that took room in the budget, which bounds them. A quarter of the workers serve them
+    /// at most, since each writes megabytes in the database's turn: the rest are left for everyone else.
+    std::deque<std::unique_ptr<Link>> wholeLarge;
+    int servingLarge = 0;
     std::map<std::string, int> openByAddress;
     /// The open connections of each address, so that one may make way for a newcomer wherever it is.
     std::map<std::string, std::vector<Link*>> linksByAddress;
@@ -128,8 +139,9 @@ private:
     /// The hellos each address with open connections may have answered at once, and when they were counted.
     std::map<std::string, std::pair<double, Clock::time_point>> hellosByAddress;
     int open = 0;
-    /// Refused, and read until they close.
+    /// Refused, and read until they close: as many as the connections in all, and as many from one address.
     int lingering = 0;
+    std::map<std::string, int> lingeringByAddress;
     size_t held = 0;
     bool closing = false;
     /// Set once the reading thread only sends the answers that are left.

@@ -82,6 +82,11 @@ void Gate::Hand(Link& link) {
         const std::scoped_lock lock(mutex);
         // One that made way for a newcomer is closed by the next sweep.
         if (link.evicted) return;
+        if (!closing && IsLarge(link)) {
+            wholeLarge.push_back(reader.Take(link));
+            queued.notify_one();
+            return;
+        }
         if (!closing && whole.size() < static_cast<size_t>(limits.waiting)) {
             whole.push_back(reader.Take(link));
             queued.notify_one();

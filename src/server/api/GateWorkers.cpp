@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -37,22 +38,40 @@ void Gate::Greet(GateLoop& loop, Link& link) {
 void Gate::Work(std::stop_token stop) {
     BlockHangUpSignal();
     while (std::unique_ptr<Link> link = NextWhole(stop)) {
+        const bool large = IsLarge(*link);
         if (link->GetStage() == Link::Stage::Checking) {
             Check(*link);
         } else {
             Serve(*link);
         }
+        Served(large);
         reader.Pass(std::move(link));
     }
 }
 
 std::unique_ptr<Link> Gate::NextWhole(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    queued.wait(lock, stop, [this] { return closing || !whole.empty(); });
-    if (whole.empty()) return nullptr;
-    std::unique_ptr<Link> link = std::move(whole.front());
-    whole.pop_front();
+    queued.wait(lock, stop, [this] { return closing || !whole.empty() || MayServeLarge(); });
+    const bool large = MayServeLarge() || (whole.empty() && !wholeLarge.empty());
+    auto& queue = large ? wholeLarge : whole;
+    if (queue.empty()) return nullptr;
+    std::unique_ptr<Link> link = std::move(queue.front());
+    queue.pop_front();
+    servingLarge += large;
     return link;
+}
+
+bool Gate::MayServeLarge() const {
+    return !wholeLarge.empty() && servingLarge < std::max(1, limits.workers / 4);
+}
+
+void Gate::Served(bool large) {
+    if (!large) return;
+    {
+        const std::scoped_lock lock(mutex);
+        --servingLarge;
+    }
+    queued.notify_one();
 }
 
 void Gate::Check(Link& link) {
@@ -69,21 +88,29 @@ void Gate::Check(Link& link) {
 }
 
 void Gate::Serve(Link& link) {
-    LinkStream stream(link);
+    const size_t forRequest = link.held;
     link.keepAlive = false;
-    try {
-        link.keepAlive = doorkeeper.serve(stream, link.MayKeep());
-    } catch (const std::exception& error) {
-        Log::Error("A request went unanswered: {}", error.what());
+    {
+        LinkStream stream(link, [this, &link](size_t bytes) { return Hold(link, bytes); });
+        try {
+            link.keepAlive = doorkeeper.serve(stream, link.MayKeep());
+        } catch (const std::exception& error) {
+            Log::Error("A request went unanswered: {}", error.what());
+        }
     }
-    Release(link);
+    // What stays held is the room that the route took for its answer before making it.
+    Release(link, forRequest);
     std::string().swap(link.received);
-    std::string answer = std::move(link.answer);
-    if (answer.size() > kSmallest && !Hold(link, answer.size())) {
-        answer = BusyAnswer();
+    std::string head = std::move(link.answer);
+    std::string body = std::move(link.answerBody);
+    const size_t size = head.size() + body.size();
+    if (size > kSmallest && size > link.held && !Hold(link, size - link.held)) {
+        Release(link);
+        head = BusyAnswer();
+        std::string().swap(body);
         link.keepAlive = false;
     }
-    link.Answer(std::move(answer), true, std::chrono::seconds(limits.answerSeconds));
+    link.Answer(std::move(head), true, std::chrono::seconds(limits.answerSeconds), std::move(body));
 }
 
 }  // namespace vandoria::server

@@ -4,6 +4,7 @@
 
 #include "server/api/Gate.h"
 #include "server/api/Link.h"
+#include "server/api/LinkStream.h"
 
 namespace vandoria::server {
 namespace {
@@ -140,8 +141,11 @@ void Explain(const httplib::Request&, httplib::Response& response) {
     Write(Response::Of(tooLarge ? TooLarge() : Invalid("The request is malformed")), response);
 }
 
-Request Read(const httplib::Request& in, const std::string& scheme, const std::string& ownOrigin) {
-    Request request{.method = in.method, .path = in.path, .peer = in.remote_addr, .body = in.body};
+/// Moves the body and the fields out of the library's request, which needs only its head afterwards: a body may be a
+/// picture of 8 MB.
+Request Read(const httplib::Request& constIn, const std::string& scheme, const std::string& ownOrigin) {
+    auto& in = const_cast<httplib::Request&>(constIn);
+    Request request{.method = in.method, .path = in.path, .peer = in.remote_addr, .body = std::move(in.body)};
     const std::string host = in.get_header_value("Host");
     request.origin = Endpoint::Parse(host, 0) ? scheme + host : ownOrigin;
 
@@ -149,8 +153,17 @@ Request Read(const httplib::Request& in, const std::string& scheme, const std::s
     if (authorization.starts_with(kBearerPrefix)) request.bearer = authorization.substr(kBearerPrefix.size());
 
     request.fields.insert(in.params.begin(), in.params.end());
-    for (const auto& [name, file] : in.files) request.fields.emplace(name, file.content);
+    for (auto& [name, file] : in.files) request.fields.emplace(name, std::move(file.content));
+    if (LinkStream* stream = LinkStream::Serving()) {
+        request.makeRoom = [stream](size_t bytes) { return stream->MakeRoom(bytes); };
+    }
     return request;
+}
+
+/// Hands a large answer's body to the gate as it is, once the library has written its length in the head.
+void HandOver(const httplib::Request&, httplib::Response& response) {
+    LinkStream* stream = LinkStream::Serving();
+    if (stream && response.body.size() > kSmallest) stream->TakeBody(std::move(response.body));
 }
 
 }  // namespace
@@ -166,6 +179,7 @@ HttpFront::HttpFront(const ServiceOptions& options)
     server->set_payload_max_length(kLargestRequest);
     server->set_pre_routing_handler(Screen);
     server->set_error_handler(httplib::Server::Handler(Explain));
+    server->set_post_routing_handler(HandOver);
     Bind();
     origin = scheme + endpoint.ToString();
 }

@@ -131,8 +131,9 @@ Link::Progress Link::Shake() {
     return Progress::Whole;
 }
 
-void Link::Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time) {
+void Link::Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time, std::string body) {
     answer = std::move(bytes);
+    answerBody = std::move(body);
     readWhole = wholeRequest;
     Become(Stage::Answering);
     deadline = Clock::now() + time;
@@ -140,11 +141,12 @@ void Link::Answer(std::string bytes, bool wholeRequest, std::chrono::seconds tim
 
 Link::Progress Link::SendSome() {
     flipped = false;
-    for (const size_t most = sent + kMostSentAtOnce; sent < answer.size();) {
+    const size_t most = sent + kMostSentAtOnce;
+    for (std::string_view rest = Unsent(); !rest.empty(); rest = Unsent()) {
         if (sent >= most) return Progress::Partial;
-        const size_t size = std::min(kPiece, answer.size() - sent);
-        const ssize_t part = tls ? SSL_write(tls, answer.data() + sent, static_cast<int>(size))
-                                 : ::send(socket, answer.data() + sent, size, MSG_NOSIGNAL);
+        const size_t size = std::min(kPiece, rest.size());
+        const ssize_t part =
+            tls ? SSL_write(tls, rest.data(), static_cast<int>(size)) : ::send(socket, rest.data(), size, MSG_NOSIGNAL);
         if (part > 0) {
             sent += static_cast<size_t>(part);
             continue;
@@ -154,9 +156,14 @@ Link::Progress Link::SendSome() {
     return Progress::Whole;
 }
 
+std::string_view Link::Unsent() const {
+    if (sent < answer.size()) return std::string_view(answer).substr(sent);
+    return std::string_view(answerBody).substr(std::min(sent - answer.size(), answerBody.size()));
+}
+
 void Link::Renew(const FrontLimits& limits) {
     ++answered;
-    for (std::string* bytes : {&ticket, &answer}) std::string().swap(*bytes);
+    for (std::string* bytes : {&ticket, &answer, &answerBody}) std::string().swap(*bytes);
     received = std::move(following);
     following.clear();
     carried = received.size();

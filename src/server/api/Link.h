@@ -54,8 +54,9 @@ struct Link {
     void AwaitCheck(std::string liveTicket);
     /// Begins to read the body.
     void ReadBody();
-    /// Sends the answer once the request has been read: `wholeRequest` says whether it has been read to its end.
-    void Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time);
+    /// Sends the answer once the request has been read: `wholeRequest` says whether it has been read to its end. A
+    /// large body comes apart from the head, so that it is never copied into one with it.
+    void Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time, std::string body = {});
     /// Writes what the caller takes of the answer, a bounded share each time, without waiting.
     Progress SendSome();
     /// Whether the connection may stay open for the caller's next request once this one is answered: its head was
@@ -86,6 +87,8 @@ struct Link {
     /// To be found live before the body is read.
     std::string ticket;
     std::string answer;
+    /// Sent after `answer`.
+    std::string answerBody;
     size_t sent = 0;
     /// Whether the request was read to its end, so that the connection can close once the answer is sent.
     bool readWhole = true;
@@ -137,6 +140,8 @@ private:
     /// Takes "Expect: 100-continue" out of the head, so that the library does not answer it again; false when there
     /// is none.
     bool ForgetExpectation();
+    /// What is left to send of the answer's head, or else of its body.
+    std::string_view Unsent() const;
     /// What is small enough for the socket's buffer, sent if it can be at once.
     void SendAtOnce(std::string_view bytes);
     /// Whether a TLS call that did not finish may be tried again once the socket is ready.
@@ -163,6 +168,11 @@ struct SocketEnd {
 
 SocketEnd PeerOf(int socket);
 SocketEnd LocalOf(int socket);
+
+/// Whether a whole request's body took room in the budget.
+inline bool IsLarge(const Link& link) {
+    return link.GetStage() == Link::Stage::Serving && link.held > 0;
+}
 
 /// The answer for a request refused before it was read, whole.
 std::string WholeAnswer(const Refusal& refusal);

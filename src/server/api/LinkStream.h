@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <httplib.h>
 
 #include "server/api/Link.h"
@@ -9,7 +11,20 @@ namespace vandoria::server {
 /// A whole request for the library to read, and its answer, kept for the gate to send.
 class LinkStream : public httplib::Stream {
 public:
-    explicit LinkStream(Link& link) : link(link) {}
+    /// `hold` takes bytes of the front's budget for the link; false when there is no room.
+    LinkStream(Link& link, std::function<bool(size_t bytes)> hold);
+    ~LinkStream() override;
+    LinkStream(const LinkStream&) = delete;
+    LinkStream& operator=(const LinkStream&) = delete;
+
+    /// The stream of the request that this thread serves; null when it serves none. The library hands a route its
+    /// request but not its connection, so a route that makes a large answer finds the answer's room here.
+    static LinkStream* Serving();
+
+    /// Takes room for an answer of `bytes` before any of it is made; false when there is none. A small one needs none.
+    bool MakeRoom(size_t bytes);
+    /// Keeps the answer's body, to be sent after what has been written, rather than have it copied.
+    void TakeBody(std::string body);
 
     bool is_readable() const override { return position < link.received.size(); }
     bool is_writable() const override { return true; }
@@ -21,6 +36,7 @@ public:
 
 private:
     Link& link;
+    const std::function<bool(size_t bytes)> hold;
     size_t position = 0;
 };
 

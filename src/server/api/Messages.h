@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -31,6 +32,9 @@ struct Request {
     std::string body;
     /// Of the query and of a form, files too.
     std::map<std::string, std::string> fields;
+    /// Takes room in the front's budget for an answer of this many bytes, before any of it is read; false when there
+    /// is none. Empty where there is no budget to keep.
+    std::function<bool(size_t bytes)> makeRoom;
 
     /// Empty when absent.
     const std::string& Field(const std::string& name) const {
@@ -38,6 +42,8 @@ struct Request {
         const auto field = fields.find(name);
         return field == fields.end() ? absent : field->second;
     }
+
+    bool MakeRoom(size_t bytes) const { return !makeRoom || makeRoom(bytes); }
 };
 
 struct Response {

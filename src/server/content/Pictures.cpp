@@ -49,7 +49,11 @@ Response GetPictureAddress(Call& call, const Request& request) {
     return {ToJson(ProfileOf(call, RequirePlayer(call, request.Field("id"))).avatarUrl)};
 }
 
+/// Takes the answer's room before its bytes are read, so that a picture nobody takes costs nothing past the budget.
 Response Download(Call& call, const Request& request) {
+    const auto size = call.db.Value<int>("SELECT length(bytes) FROM pictures WHERE path = ?", request.path);
+    if (!size) throw NotFound("There is no such picture");
+    if (!request.MakeRoom(static_cast<size_t>(*size))) throw Busy();
     auto bytes = call.db.Value<std::string>("SELECT bytes FROM pictures WHERE path = ?", request.path);
     if (!bytes) throw NotFound("There is no such picture");
     return {std::move(*bytes), "image/png"};
