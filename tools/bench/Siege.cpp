@@ -215,7 +215,7 @@ void TakeSeats(int port, const std::atomic<bool>& stop, Tally& tally) {
 }
 
 /// Whether a relay match between two real players sealed every tick.
-/// `attack` is given the port of the home player's relay client.
+/// `attack` is given the port of the home player's relay client, or 0 when it cannot be told among others.
 bool PlayMatch(const std::string& origin, std::vector<std::string>& errors, std::mutex& errorsMutex,
                const std::function<void(int port)>& attack) {
     try {
@@ -225,9 +225,7 @@ bool PlayMatch(const std::string& origin, std::vector<std::string>& errors, std:
         RelayPlayer home(homeAccount.RelayAccess(), 1, 0);
         std::set<int> homePorts;
         std::ranges::set_difference(OwnClientPorts(), portsBefore, std::inserter(homePorts, homePorts.end()));
-        std::jthread attacker([&] {
-            if (homePorts.size() == 1) attack(*homePorts.begin());
-        });
+        std::jthread attacker([&] { attack(homePorts.size() == 1 ? *homePorts.begin() : 0); });
         RelayPlayer away(awayAccount.RelayAccess(), 1, 1);
         PlayInRealTime(kPlayTime, [&](double seconds) {
             home.Play(seconds);
@@ -317,13 +315,18 @@ Figures MeasureSiege() {
 
     bool matchWhole = false;
     std::atomic<bool> matchOver = false;
+    std::atomic<bool> playersMade = false;
     std::jthread match([&] {
-        matchWhole = PlayMatch(origin, errors, errorsMutex, [&](int port) { AttackPlayer(relay, port, stop, note); });
+        matchWhole = PlayMatch(origin, errors, errorsMutex, [&](int port) {
+            playersMade = true;
+            AttackPlayer(relay, port, stop, note);
+        });
         matchOver = true;
     });
     Figures joins;
     std::jthread joining([&] {
-        std::this_thread::sleep_for(1s);
+        // Not before, so that the newcomers' ports are not mistaken for the home player's.
+        while (!playersMade && !matchOver) std::this_thread::sleep_for(10ms);
         joins = JoinAsNewPlayers(origin, matchOver);
     });
     Figures amongRooms;

@@ -1,6 +1,5 @@
 #include "SiegeRooms.h"
 
-#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -153,28 +152,20 @@ std::vector<RelayAttack> RoomAttacks(const std::string& origin) {
 }
 
 RoomSiege::RoomSiege(const std::string& origin)
-    : origin(origin),
-      joiner(origin, "real joiner"),
+    : joiner(origin, "real joiner"),
       botPlayer(origin, "real bot player"),
-      newcomer(origin, "real newcomer"),
       stranger(origin, "a stranger who makes rooms") {}
 
 Figures RoomSiege::Play(Clock::duration length) {
     JoinARoomThatNoOneCanPlay();
     std::map<std::string, int> rejoins;
-    std::vector<double> joins;
-    int refused = 0;
     for (const auto end = Clock::now() + length; Clock::now() < end;) {
         const auto round = Clock::now();
         ++rejoins[RejoinTheStrangersRoom()];
-        const std::optional<double> join = MakeARoom();
-        join ? joins.push_back(*join) : void(++refused);
         std::this_thread::sleep_until(round + kRound);
     }
     Figures figures;
     figures["joiner_after_his_cut"] = rejoins;
-    figures["new_room_most_ms"] = joins.empty() ? Figures() : Figures(std::lround(std::ranges::max(joins)));
-    figures["new_room_refused"] = refused;
     return figures;
 }
 
@@ -203,15 +194,6 @@ std::string RoomSiege::RejoinTheStrangersRoom() {
     client.ReconnectAndRejoin();
     if (serve([&] { return client.InRoom() && client.LocalPlayer()->hasRejoined; }, kPatience)) return "rejoined";
     return refusal ? std::string(NameOf(*refusal)) : "no answer";
-}
-
-/// A new player's connection and room, in milliseconds; nothing when he found none.
-std::optional<double> RoomSiege::MakeARoom() {
-    const auto start = Clock::now();
-    RelayClient client;
-    Connected(client, newcomer).CreateRoom({});
-    if (!ServeUntil(client, [&] { return client.InRoom(); })) return std::nullopt;
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 /// The master's configuration no runner can play, so the real player's refuses the opening and sends no input.

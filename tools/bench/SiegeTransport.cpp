@@ -147,6 +147,7 @@ std::set<int> OwnClientPorts() {
 }
 
 void AttackPlayer(const online::Endpoint& relay, int port, const std::atomic<bool>& stop, const Note& note) {
+    if (port == 0) return note("the player's port was not found");
     const int raw = socket(AF_INET, SOCK_RAW, IPPROTO_RAW);
     if (raw < 0) return note("transport attacker has no raw socket");
     const sockaddr_in relayAddress = SocketAddress(relay);
