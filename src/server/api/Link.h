@@ -60,7 +60,7 @@ struct Link {
     /// Writes what the caller takes of the answer, a bounded share each time, without waiting.
     Progress SendSome();
     /// Whether the connection may stay open for the caller's next request once this one is answered: its head was
-    /// read whole, and it has not answered the most.
+    /// read whole and says where the request ends, and it has not answered the most.
     bool MayKeep() const;
     /// Waits for the caller's next request, which has as long to come as a first one.
     void Renew(const FrontLimits& limits);
@@ -101,9 +101,6 @@ struct Link {
     bool flipped = false;
     /// Turned away at the door, and only drained until it closes: it is not among the open connections.
     bool refused = false;
-    /// Came when all connections were open: it takes the place of one from the address that holds the most, or it is
-    /// turned away.
-    bool contending = false;
     /// Whether it is counted among the open connections; it is not once it has made way for another. Kept under the
     /// gate's lock.
     bool counted = true;
