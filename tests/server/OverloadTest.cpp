@@ -1,5 +1,7 @@
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -183,6 +185,45 @@ TEST_F(Overload, RequestsPastTheWaitingRoomAreBusy) {
     });
     EXPECT_GE(statuses.count(503), 1);
     EXPECT_GE(statuses.count(200), 1);
+}
+
+TEST_F(Overload, OneAddressThatFillsTheWaitingRoomMakesWayForAnother) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;
+    bool released = false;
+    // The one worker is held by a password check, so that every request after it waits.
+    services.options.afterPasswordCheck = [&] {
+        std::unique_lock lock(mutex);
+        holding = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    };
+    Restart([](FrontLimits& limits) {
+        limits.workers = 1;
+        limits.waiting = 4;
+    });
+    std::jthread holder([&] { LogIn("127.0.0.9", "nobody@example.com", "a password"); });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return holding; });
+    }
+    std::atomic<int> crowdBusy = 0;
+    const auto busyAtLeast = [&](int count) {
+        for (int i = 0; i < 500 && crowdBusy < count; ++i) std::this_thread::sleep_for(10ms);
+        return crowdBusy >= count;
+    };
+    std::vector<std::jthread> crowd;
+    for (int i = 0; i < 6; ++i) crowd.emplace_back([&] { crowdBusy += Ping("127.0.0.9").status == 503; });
+    ASSERT_TRUE(busyAtLeast(2)) << "the crowd did not fill the waiting room";
+
+    std::jthread player([&] { EXPECT_EQ(Ping("127.0.0.1").status, 200); });
+    EXPECT_TRUE(busyAtLeast(3)) << "nobody of the crowd made way";
+    {
+        const std::scoped_lock lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
 }
 
 TEST_F(Overload, PasswordChecksBeyondTheirTurnsAreBusyWhileOtherRequestsGoOn) {

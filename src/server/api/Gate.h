@@ -104,6 +104,9 @@ private:
     Screening Screen(Link& link);
     /// Queues a request for a worker, or answers 503 at once.
     void Hand(Link& link);
+    /// Takes out of the full waiting room the request that makes way for one from `peer`, if any. The mutex is held.
+    std::unique_ptr<Link> MakeWaitingRoom(const std::string& peer);
+    void AnswerBusy(Link& link);
     /// Sends what the caller takes of the answer, then waits for his next request or closes.
     void Deliver(Link& link);
 
@@ -136,6 +139,8 @@ private:
     /// The open connections of each address, so that one may make way for a newcomer wherever it is.
     std::map<std::string, std::vector<Link*>> linksByAddress;
     std::map<std::string, size_t> heldByAddress;
+    /// Of the requests in `whole`.
+    std::map<std::string, int> waitingByAddress;
     /// The hellos each address with open connections may have answered at once, and when they were counted.
     std::map<std::string, std::pair<double, Clock::time_point>> hellosByAddress;
     int open = 0;

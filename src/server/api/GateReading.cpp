@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "server/api/Gate.h"
@@ -78,6 +80,8 @@ Screening Gate::Screen(Link& link) {
 }
 
 void Gate::Hand(Link& link) {
+    std::unique_ptr<Link> madeWay;
+    bool waits = false;
     {
         const std::scoped_lock lock(mutex);
         // One that made way for a newcomer is closed by the next sweep.
@@ -87,12 +91,38 @@ void Gate::Hand(Link& link) {
             queued.notify_one();
             return;
         }
+        if (!closing && whole.size() >= static_cast<size_t>(limits.waiting)) madeWay = MakeWaitingRoom(link.peer);
         if (!closing && whole.size() < static_cast<size_t>(limits.waiting)) {
+            ++waitingByAddress[link.peer];
             whole.push_back(reader.Take(link));
             queued.notify_one();
-            return;
+            waits = true;
         }
     }
+    if (madeWay) {
+        AnswerBusy(*madeWay);
+        reader.Pass(std::move(madeWay));
+    }
+    // Once it waits, it is a worker's.
+    if (!waits) AnswerBusy(link);
+}
+
+/// The waiting room is shared by addresses as the connections are: the newest request of the address that holds the
+/// most makes way, if it holds more than the newcomer's would, so that one caller's crowd cannot fill it for everyone.
+std::unique_ptr<Link> Gate::MakeWaitingRoom(const std::string& peer) {
+    const auto most = std::ranges::max_element(waitingByAddress, {}, &decltype(waitingByAddress)::value_type::second);
+    const auto mine = waitingByAddress.find(peer);
+    const int newcomers = mine == waitingByAddress.end() ? 1 : mine->second + 1;
+    if (most == waitingByAddress.end() || most->second <= newcomers) return nullptr;
+    const auto newest =
+        std::find_if(whole.rbegin(), whole.rend(), [&](const auto& waiting) { return waiting->peer == most->first; });
+    std::unique_ptr<Link> madeWay = std::move(*newest);
+    whole.erase(std::next(newest).base());
+    if (--most->second == 0) waitingByAddress.erase(most);
+    return madeWay;
+}
+
+void Gate::AnswerBusy(Link& link) {
     Release(link);
     link.Answer(BusyAnswer(), link.GetStage() == Stage::Serving, std::chrono::seconds(limits.answerSeconds));
 }

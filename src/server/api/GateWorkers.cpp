@@ -58,6 +58,7 @@ std::unique_ptr<Link> Gate::NextWhole(std::stop_token stop) {
     std::unique_ptr<Link> link = std::move(queue.front());
     queue.pop_front();
     servingLarge += large;
+    if (!large && --waitingByAddress[link->peer] <= 0) waitingByAddress.erase(link->peer);
     return link;
 }
 

@@ -29,6 +29,9 @@ constexpr std::uint32_t kSessionEpoch = 1u << 31;
 constexpr auto kCookieKeyGrace = 2s;
 /// Connections are forgotten no sooner, so that a connect that ENet is still taking in keeps its link.
 constexpr auto kLeastLinkAge = 2s;
+/// A sweep walks every connection, so a crowd that keeps connecting past its limit gets one a quarter of a second, not
+/// one for each of its connects.
+constexpr auto kLeastSweepGap = 250ms;
 /// The smallest fragment that a sound sender makes: ENet fills each to its connection's MTU, which is never below its
 /// least.
 constexpr std::size_t kLeastFragment =
@@ -197,11 +200,14 @@ void LinkGuard::Secure(std::uint32_t connectId, std::span<const std::uint8_t> ke
 }
 
 void LinkGuard::Sweep() {
+    const auto now = Clock::now();
+    if (now < lastSweep + kLeastSweepGap) return;
+    lastSweep = now;
     std::set<std::uint32_t> held;
     for (const ENetPeer& peer : std::span(host.peers, host.peerCount)) {
         if (peer.state != ENET_PEER_STATE_DISCONNECTED) held.insert(peer.connectID);
     }
-    const auto oldest = Clock::now() - kLeastLinkAge;
+    const auto oldest = now - kLeastLinkAge;
     for (auto entry = links.begin(); entry != links.end();) {
         if (held.contains(entry->first) || entry->second.made > oldest) {
             ++entry;

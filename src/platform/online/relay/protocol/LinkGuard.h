@@ -38,7 +38,7 @@ public:
     /// From now on the connection's datagrams bear the greeting's key. The listener still takes the cookie's for a
     /// moment, until the connector has heard that the greeting was accepted.
     void Secure(std::uint32_t connectId, std::span<const std::uint8_t> key);
-    /// Forgets connections that ENet no longer holds. Cheap enough for once a second.
+    /// Forgets connections that ENet no longer holds; it does nothing within a quarter of a second of the last time.
     void Sweep();
 
     /// Datagrams dropped since the host began, as unproven, replayed or unsound.
@@ -78,6 +78,7 @@ private:
     /// Where a datagram that leaves is finished; it leaves before the next is made.
     std::vector<std::uint8_t> tail;
     std::uint64_t refused = 0;
+    Clock::time_point lastSweep{};
 };
 
 }  // namespace vandoria::online::relay
