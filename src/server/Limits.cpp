@@ -159,6 +159,27 @@ std::vector<Limit> FrontLimitsOf(FrontLimits& front) {
 
 std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
     return {
+        {.setting = "relay-threads",
+         .value = &relay.threads,
+         .table = LimitTable::Relay,
+         .lower = "less would carry no match",
+         .most = 64,
+         .higher = "more would take a port and a thread each for no match that the machine could still carry",
+         .help = "Relay threads that carry matches, each on a UDP port of its own: the relay's port and those after "
+                 "it",
+         .why = "A room lives on one, and its players are sent there. One thread kept some 400 matches of two in "
+                "real time, its socket calls taking half of it; four held a thousand on this machine of 15 cores"},
+        {.setting = "relay-places-per-thread",
+         .value = &relay.placesPerThread,
+         .table = LimitTable::Relay,
+         .least = 2,
+         .lower = "less would hold no match of two",
+         .most = 1024,
+         .higher = "more would take the places of those who greet, and one socket's connections",
+         .help = "Places in the rooms of one relay thread, each room taking its size; past every thread's places "
+                 "new rooms are refused (`RoomFull`) and every match that the relay holds goes on",
+         .why = "256 matches of two, well within what one thread keeps in real time, so that it stays real time "
+                "while the machine is busy with more"},
         {.setting = "relay-connections-per-address",
          .value = &relay.connectionsPerAddress,
          .table = LimitTable::Relay,
@@ -241,10 +262,15 @@ std::string Grouped(int number) {
     return digits;
 }
 
+/// Empty when a number has no most.
+std::string MostOf(const Limit& limit) {
+    return limit.most == std::numeric_limits<int>::max() ? "" : ", at most " + Grouped(limit.most);
+}
+
 std::string HelpOf(const Limit& limit) {
     if (!std::holds_alternative<int*>(limit.value)) return std::string(limit.help);
-    if (limit.least == 0) return fmt::format("{} (at least 0; 0: {})", limit.help, limit.zero);
-    return fmt::format("{} (at least {})", limit.help, limit.least);
+    if (limit.least == 0) return fmt::format("{} (at least 0{}; 0: {})", limit.help, MostOf(limit), limit.zero);
+    return fmt::format("{} (at least {}{})", limit.help, limit.least, MostOf(limit));
 }
 
 std::string DefaultOf(const Limit& limit) {
@@ -255,7 +281,7 @@ std::string DefaultOf(const Limit& limit) {
 
 std::string LeastOf(const Limit& limit) {
     if (!std::holds_alternative<int*>(limit.value)) return "";
-    return limit.least == 0 ? fmt::format("0: {}", limit.zero) : Grouped(limit.least);
+    return (limit.least == 0 ? fmt::format("0: {}", limit.zero) : Grouped(limit.least)) + MostOf(limit);
 }
 
 std::string RowOf(const Limit& limit) {
@@ -286,6 +312,10 @@ void CheckLimits(const ServiceOptions& options) {
         if (number && **number < limit.least) {
             throw std::runtime_error(fmt::format("--{} is {}, but should be at least {}: {}", limit.setting, **number,
                                                  limit.least, limit.lower));
+        }
+        if (number && **number > limit.most) {
+            throw std::runtime_error(fmt::format("--{} is {}, but should be at most {}: {}", limit.setting, **number,
+                                                 limit.most, limit.higher));
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +25,9 @@ struct Limit {
     std::string_view lower = {};
     /// When `least` is 0: what 0 means.
     std::string_view zero = {};
+    /// A number may be at most this, where a higher one would cost more than it could give: `higher` says how.
+    int most = std::numeric_limits<int>::max();
+    std::string_view higher = {};
     /// What the setting is, for `--help`; then why its default is what it is.
     std::string_view help;
     std::string_view why = {};
