@@ -8,7 +8,7 @@
 /// What client and relay say on the reliable channel. A message's place in its variant is its number on the wire.
 namespace vandoria::online::relay {
 
-inline constexpr std::uint32_t kProtocolVersion = 3;
+inline constexpr std::uint32_t kProtocolVersion = 2;
 /// Of a request itself, without the frame around it.
 inline constexpr std::size_t kLargestRequest = 32 * 1024;
 
