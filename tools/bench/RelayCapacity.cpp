@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -54,8 +55,18 @@ struct Match {
     RelayPlayer away;
 };
 
-void PlayAll(std::list<Match>& matches) {
+/// A player's tick counts as late when it comes two ticks after the one before: then the players' processes, not the
+/// relay, would be what falls behind.
+struct Pace {
+    std::atomic<int> ticks = 0;
+    std::atomic<int> late = 0;
+};
+
+void PlayAll(std::list<Match>& matches, Pace& pace) {
+    const double lateSeconds = 2 * std::chrono::duration<double>(kTickTime).count();
     PlayInRealTime(kPlayTime, [&](double seconds) {
+        ++pace.ticks;
+        pace.late += seconds > lateSeconds;
         for (Match& match : matches) {
             match.home.Play(seconds);
             match.away.Play(seconds);
@@ -72,11 +83,13 @@ Figures PlayShare(const std::string& origin, int first, int count) {
     std::cout << "ready" << std::endl;
     std::string go;
     std::getline(std::cin, go);
+    Pace pace;
     {
         std::vector<std::jthread> threads;
-        for (auto& group : groups) threads.emplace_back(PlayAll, std::ref(group));
+        for (auto& group : groups) threads.emplace_back(PlayAll, std::ref(group), std::ref(pace));
     }
-    Figures figures = {{"held", 0}, {"refused", 0}, {"lost", 0}};
+    Figures figures = {
+        {"held", 0}, {"refused", 0}, {"lost", 0}, {"ticks", pace.ticks.load()}, {"late", pace.late.load()}};
     for (const auto& group : groups) {
         for (const Match& match : group) {
             const char* kind = !match.WasTaken() ? "refused" : match.WasHeld() ? "held" : "lost";
@@ -178,12 +191,17 @@ Figures MeasureRelay(int matchesAsked, const std::string& share) {
     for (const Child& child : children) child.Say("go\n");
 
     Figures figures = {{"matches_asked", matchesAsked}, {"matches_held", 0}, {"refused", 0}, {"lost", 0}};
+    int ticks = 0;
+    int late = 0;
     for (const Child& child : children) {
         const Figures share = Figures::parse(child.ReadLine());
         figures["matches_held"] = figures["matches_held"].get<int>() + share["held"].get<int>();
         figures["refused"] = figures["refused"].get<int>() + share["refused"].get<int>();
         figures["lost"] = figures["lost"].get<int>() + share["lost"].get<int>();
+        ticks += share["ticks"].get<int>();
+        late += share["late"].get<int>();
     }
+    figures["players_late_tick_share"] = std::round(1000.0 * late / std::max(ticks, 1)) / 1000;
     const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures["relay_cpu_cores"] = std::round((CpuSeconds(server.Pid()) - cpuBefore) / played * 100) / 100;
     figures["relay_peak_rss_mb"] = PeakMegabytes(server.Pid());
