@@ -167,8 +167,9 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .higher = "more would take a port and a thread each for no match that the machine could still carry",
          .help = "Relay threads that carry matches, each on a UDP port of its own: the relay's port and those after "
                  "it",
-         .why = "A room lives on one, and its players are sent there. One thread kept some 400 matches of two in "
-                "real time, its socket calls taking half of it; four held a thousand on this machine of 15 cores"},
+         .why = "A room lives on one, and its players are sent there. One thread alone, its referees and all, kept "
+                "some 400 matches of two in real time on a quiet machine, half of its time in its socket's calls; "
+                "four hold the places of 1,024"},
         {.setting = "relay-places-per-thread",
          .value = &relay.placesPerThread,
          .table = LimitTable::Relay,
@@ -178,8 +179,8 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .higher = "more would take the places of those who greet, and one socket's connections",
          .help = "Places in the rooms of one relay thread, each room taking its size; past every thread's places "
                  "new rooms are refused (`RoomFull`) and every match that the relay holds goes on",
-         .why = "256 matches of two, well within what one thread keeps in real time, so that it stays real time "
-                "while the machine is busy with more"},
+         .why = "256 matches of two, below what one thread kept in real time, so that it keeps them while the "
+                "machine is busy with more"},
         {.setting = "relay-connections-per-address",
          .value = &relay.connectionsPerAddress,
          .table = LimitTable::Relay,
