@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::string_view kNoCount = "it is a count";
 
+constexpr int kMostConnections = 500'000;
+constexpr std::string_view kMoreConnections =
+    "each connection, and each refusal that lingers, holds one of the 1,048,576 files that Linux lets a process open";
+/// Each worker is a thread, and a request holds the database: more would only wait for it.
+constexpr int kMostWorkers = 1024;
+
 // Each group lists its limits in the order of their table and of `--help`. A number's least value is 1 unless its
 // entry says otherwise; `lower` says what less would do, and is what the refusal to start gives as its reason.
 
@@ -69,11 +75,15 @@ std::vector<Limit> FrontLimitsOf(FrontLimits& front) {
         {.setting = "connections-per-address",
          .value = &front.connectionsPerAddress,
          .lower = "less would close every connection at once",
+         .most = kMostConnections,
+         .higher = kMoreConnections,
          .help = "HTTP connections open at once from one address; past them a new one is closed at once",
          .why = "A game opens a few at a time; a household or carrier address shares it"},
         {.setting = "connections",
          .value = &front.connections,
          .lower = "less would close every connection at once",
+         .most = kMostConnections,
+         .higher = kMoreConnections,
          .help = "HTTP connections open at once in all; keep it below the process's limit of open files",
          .why = "That limit is usually 1,024, and the database and the relay share it. Past it a newcomer takes the "
                 "place of a connection still being read from the address that holds the most, when that holds more "
@@ -113,11 +123,15 @@ std::vector<Limit> FrontLimitsOf(FrontLimits& front) {
         {.setting = "handshake-threads",
          .value = &front.handshakeThreads,
          .lower = "less would make no TLS handshake",
+         .most = 64,
+         .higher = "each is a thread busy with the processor, and more than the machine's cores would only take turns",
          .help = "Threads that make TLS handshakes, beside the one that reads and writes every connection",
          .why = "A flood of handshakes then holds up only new TLS connections, not requests on those already made"},
         {.setting = "workers",
          .value = &front.workers,
          .lower = "less would answer no request",
+         .most = kMostWorkers,
+         .higher = "each is a thread, and more would only wait for the database",
          .help = "Requests answered at once",
          .why = "A request holds the database for milliseconds; more threads would only wait for it"},
         {.setting = "waiting-requests",
@@ -128,6 +142,8 @@ std::vector<Limit> FrontLimitsOf(FrontLimits& front) {
         {.setting = "password-checks",
          .value = &front.passwordChecks,
          .lower = "less would answer every login, registration and new password 503",
+         .most = 64,
+         .higher = "each takes 64 MB, and 64 of them take 4 GB",
          .help = "Passwords hashed or checked at once",
          .why = "Each takes 64 MB and about a tenth of a second of a core"},
         {.setting = "waiting-password-checks",
@@ -135,6 +151,8 @@ std::vector<Limit> FrontLimitsOf(FrontLimits& front) {
          .least = 0,
          .lower = kNoCount,
          .zero = "none wait",
+         .most = kMostWorkers,
+         .higher = "no more can wait than there can be workers",
          .help = "Password checks that may wait for their turn; past them, 503",
          .why = "So that at most 6 of the 16 workers are ever on passwords"},
         {.setting = "free-password-failures",
@@ -185,6 +203,8 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .value = &relay.connectionsPerAddress,
          .table = LimitTable::Relay,
          .lower = "less would lift the limit, and one address could take every place",
+         .most = 3072,
+         .higher = "the relay holds 3,072 connections in all",
          .help = "Relay connections at once from one IP address, in any state; more go unanswered",
          .why = "A household rarely holds more players, and one address cannot take the relay's 1,024 places. "
                 "`vandoria-bench server`, whose players all share loopback, raises it"},
@@ -219,6 +239,8 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .value = &relay.connectionsPerPlayer,
          .table = LimitTable::Relay,
          .lower = "less would let no player in",
+         .most = 1024,
+         .higher = "the relay has 1,024 places in all",
          .help = "Greeted relay connections at once of one player, from any address; the newest sends the oldest "
                  "away, and its place waits for the rejoin",
          .why = "The game holds one, and for a few seconds after a drop a second, while the relay has not noticed "
@@ -238,6 +260,26 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .help = "Relay rooms that one player may make in a minute; more are refused (`TooManyRooms`)",
          .why = "A player makes one for each match he looks for and each rematch, a few a minute at most, so that "
                 "one account cannot fill the table of 2,048 rooms"},
+        {.setting = "relay-rooms-per-address",
+         .value = &relay.roomsPerAddress,
+         .table = LimitTable::Relay,
+         .lower = "less would let no player make a room",
+         .help = "Relay rooms at once made from one IP address, by any of its players; more are refused "
+                 "(`TooManyRooms`)",
+         .why = "Accounts cost little, and 11 addresses of throw-away accounts filled the table. An address holds 16 "
+                "connections, whose players make a room for each match and a rematch, and a room stands only while "
+                "someone holds or keeps a place in it; so 128 addresses are needed to fill the table. "
+                "`vandoria-bench server`, whose players all share loopback, raises it"},
+        {.setting = "relay-least-place-seconds",
+         .value = &relay.leastPlaceSeconds,
+         .table = LimitTable::Relay,
+         .least = 10,
+         .lower = "less would let a room's maker give a dropped joiner's place away before the game has tried to "
+                  "come back",
+         .help = "Seconds at least that a dropped player's place waits for his rejoin, whatever time-to-live the "
+                 "room's maker asked for",
+         .why = "The game asks for 10 seconds, and tries its rejoin for as long once it has noticed the drop; a room "
+                "keeps a place a minute at most"},
         {.setting = "relay-forged-burst-bytes",
          .value = &relay.forgedBurstBytes,
          .table = LimitTable::Relay,
@@ -263,15 +305,11 @@ std::string Grouped(int number) {
     return digits;
 }
 
-/// Empty when a number has no most.
-std::string MostOf(const Limit& limit) {
-    return limit.most == std::numeric_limits<int>::max() ? "" : ", at most " + Grouped(limit.most);
-}
-
 std::string HelpOf(const Limit& limit) {
     if (!std::holds_alternative<int*>(limit.value)) return std::string(limit.help);
-    if (limit.least == 0) return fmt::format("{} (at least 0{}; 0: {})", limit.help, MostOf(limit), limit.zero);
-    return fmt::format("{} (at least {}{})", limit.help, limit.least, MostOf(limit));
+    const std::string most = limit.higher.empty() ? "" : fmt::format(", at most {}", limit.most);
+    if (limit.least == 0) return fmt::format("{} (at least 0{}; 0: {})", limit.help, most, limit.zero);
+    return fmt::format("{} (at least {}{})", limit.help, limit.least, most);
 }
 
 std::string DefaultOf(const Limit& limit) {
@@ -282,12 +320,17 @@ std::string DefaultOf(const Limit& limit) {
 
 std::string LeastOf(const Limit& limit) {
     if (!std::holds_alternative<int*>(limit.value)) return "";
-    return (limit.least == 0 ? fmt::format("0: {}", limit.zero) : Grouped(limit.least)) + MostOf(limit);
+    return limit.least == 0 ? fmt::format("0: {}", limit.zero) : Grouped(limit.least);
+}
+
+std::string MostOf(const Limit& limit) {
+    return limit.higher.empty() ? "" : Grouped(limit.most);
 }
 
 std::string RowOf(const Limit& limit) {
     const std::string what = limit.why.empty() ? std::string(limit.help) : fmt::format("{}. {}", limit.help, limit.why);
-    return fmt::format("| `{}` | {} | {} | {} |\n", limit.setting, DefaultOf(limit), LeastOf(limit), what);
+    return fmt::format("| `{}` | {} | {} | {} | {} |\n", limit.setting, DefaultOf(limit), LeastOf(limit), MostOf(limit),
+                       what);
 }
 
 }  // namespace
@@ -323,7 +366,7 @@ void CheckLimits(const ServiceOptions& options) {
 
 std::string RenderLimits(LimitTable table) {
     ServiceOptions defaults;
-    std::string rows = "| setting | default | least | what, and why so |\n|---|---|---|---|\n";
+    std::string rows = "| setting | default | least | most | what, and why so |\n|---|---|---|---|---|\n";
     for (const Limit& limit : Limits(defaults)) {
         if (limit.table == table) rows += RowOf(limit);
     }

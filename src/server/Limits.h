@@ -25,7 +25,8 @@ struct Limit {
     std::string_view lower = {};
     /// When `least` is 0: what 0 means.
     std::string_view zero = {};
-    /// A number may be at most this, where a higher one would cost more than it could give: `higher` says how.
+    /// A count of threads or connections must be at most this, since each takes what the machine has only so much
+    /// of: `higher` says what.
     int most = std::numeric_limits<int>::max();
     std::string_view higher = {};
     /// What the setting is, for `--help`; then why its default is what it is.
@@ -39,7 +40,7 @@ std::vector<Limit> Limits(ServiceOptions& options);
 /// Declares every limit as a setting; its help says its least value, and what 0 means where 0 is allowed.
 void DeclareLimits(Settings& settings, ServiceOptions& options);
 
-/// Throws, naming the setting and saying why, when a limit is below its least value.
+/// Throws, naming the setting and saying why, when a limit is below its least value or above its most.
 void CheckLimits(const ServiceOptions& options);
 
 /// One of the documentation's tables, with the default, the least value and the why of each limit in it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/base/Clock.h"
@@ -33,6 +34,8 @@ struct ServiceOptions {
     const WallClock* clock = &WallClock::System();
     /// Decides loot and stock avatars, never secrets.
     uint64_t seed = Random::FreshSeed();
+    /// Called as each password check ends, while the database is other requests': tests change an account then.
+    std::function<void()> afterPasswordCheck;
     /// What one caller may take of the HTTP front and of the password logins.
     FrontLimits front;
     GrantRules grants;

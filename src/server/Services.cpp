@@ -1,13 +1,9 @@
 #include "server/Services.h"
 
-#include <cmath>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <thread>
-
-#include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "platform/base/Log.h"
 #include "platform/online/wire/Endpoint.h"
@@ -38,17 +34,17 @@ Vault OpenVault(const std::string& folder) {
     return Vault(folder + kKeyFile);
 }
 
-/// A match is told of as it begins, with no outcomes, and again once decided.
-void RecordMatch(World& world, double seconds, const std::vector<std::string>& players,
-                 const std::vector<Outcome>& outcomes) {
-    const UtcTime now = world.options.clock->Now();
-    const UtcTime started = now - std::chrono::milliseconds(std::llround(seconds * 1000));
-    const std::string id = fmt::format("relay:{}:{}", fmt::join(players, ","), started.time_since_epoch().count());
-    if (outcomes.empty()) {
-        world.matchResults.Begin(id, started, players);
-    } else {
-        world.matchResults.Add(id, started, now, players, outcomes);
-    }
+/// The referees tell as it happens, so the services' clock dates each report.
+MatchReports RecordMatches(World& world) {
+    return {.onBegun =
+                [&world](std::uint64_t match, const std::string& player) {
+                    world.matchResults.Begin(match, player, world.options.clock->Now());
+                },
+            .onDecided =
+                [&world](std::uint64_t match, double, const std::vector<std::string>& players,
+                         const std::vector<Outcome>& outcomes) {
+                    world.matchResults.Decide(match, world.options.clock->Now(), players, outcomes);
+                }};
 }
 
 /// On the port number of the other services when it is free, so that a firewall needs to know only one.
@@ -65,24 +61,23 @@ std::unique_ptr<RelayServer> OpenRelay(World& world, int preferredPort, MatchObs
     return nullptr;
 }
 
-void SweepSessions(World& world) {
+void SweepSessions(World& world, const std::stop_token& stop) {
     try {
-        SweepExpiredSessions(world);
+        if (const int swept = SweepExpiredSessions(world, stop)) Log::Info("Swept {} expired sessions", swept);
     } catch (const std::runtime_error& error) {
         Log::Error("Expired sessions were not swept: {}", error.what());
     }
 }
 
-/// At start, before any request, and then now and again.
+/// At start, beside the first requests, and then now and again.
 std::jthread StartSweeping(World& world) {
-    SweepSessions(world);
     return std::jthread([&world](const std::stop_token& stop) {
         std::mutex idle;
         std::condition_variable_any wake;
         std::unique_lock lock(idle);
-        while (!wake.wait_for(lock, stop, kSweepInterval, [&] { return stop.stop_requested(); })) {
-            SweepSessions(world);
-        }
+        do {
+            SweepSessions(world, stop);
+        } while (!wake.wait_for(lock, stop, kSweepInterval, [&] { return stop.stop_requested(); }));
     });
 }
 
@@ -116,7 +111,7 @@ struct Services::Running {
     Outages outages;
     Api api{world, outages};
     /// The relay carries the matches, and the referees, who know the game, say how they ended.
-    Referees referees{std::bind_front(RecordMatch, std::ref(world))};
+    Referees referees{RecordMatches(world)};
     std::unique_ptr<RelayServer> relay;
     std::optional<MediaServer> media;
     /// Last, so that no request is under way when the rest is destroyed.

@@ -1,4 +1,5 @@
 #include <list>
+#include <regex>
 
 #include <fmt/core.h>
 
@@ -6,8 +7,11 @@
 #include "journeys/JourneyTest.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Clearance.h"
+#include "platform/ui/text/Text.h"
 #include "progression/cards/CardRules.h"
 #include "progression/dashboard/DashboardPage.h"
+#include "progression/upgrade/SoccerInfoPage.h"
+#include "progression/upgrade/SoccerStatsUIElement.h"
 #include "shell/consent/ConsentClient.h"
 #include "shell/core/GameEventsManager.h"
 #include "shell/pages/PagesManager.h"
@@ -75,6 +79,32 @@ struct HintsTest : JourneyTest, testing::WithParamInterface<ScreenSize> {
     }
 };
 
+/// Where the letters of a one-line text that stands at the end of its box are, in the driver's pixels.
+Area InkOf(const Text& text, float screenHeight) {
+    Rect& rect = text.GetRect();
+    const Area box = rect.ScreenArea();
+    const Vec2 ink = Vec2(text.Measure(kHorizontal, 0), text.Measure(kVertical, 0)) * box.Size() / rect.Size();
+    const float middle = screenHeight - box.Centre().y;
+    return {{box.max.x - ink.x, middle - ink.y / 2}, {box.max.x, middle + ink.y / 2}};
+}
+
+/// The confirmation's hint tells the player to read the gains, "65 +2", so neither its hand, as it taps, nor its box
+/// may hide one.
+void ExpectGainsInView(Driver& driver, float screenHeight) {
+    const SoccerInfoPage& card = *FindByType<SoccerInfoPage>();
+    ASSERT_EQ(card.SoccerStatsUIUpgradePreview.size(), 5u);
+    for (int frame = 0; frame < 60; ++frame, driver.RunFrame()) {
+        for (const ShownCallout& hint : driver.See().hints) {
+            for (const Ref<SoccerStatsUIElement>& stat : card.SoccerStatsUIUpgradePreview) {
+                const Text& gain = *stat->StatsValuesText;
+                EXPECT_TRUE(std::regex_match(gain.PlainText(), std::regex("[0-9]+ \\+[0-9]+"))) << gain.PlainText();
+                EXPECT_FALSE(Overlaps(hint.corners, InkOf(gain, screenHeight)))
+                    << fmt::format("the {} covers \"{}\" at frame {}", hint.name, gain.GetText(), frame);
+            }
+        }
+    }
+}
+
 TEST_P(HintsTest, TheDashboardsHintsLeaveItsControlsInView) {
     ExpectNothingCovered("Play a match to win trophies!", "hint-first-match");
 
@@ -114,6 +144,7 @@ TEST_P(HintsTest, TheCardsHintsAndItsUpgradeNoticeLeaveItsControlsInView) {
     ExpectNothingCovered("Upgrade him now!", "hint-card");
     Press("Upgrade");
     ExpectNothingCovered("what he gains", "hint-card-confirm");
+    ExpectGainsInView(*driver, static_cast<float>(options.height));
     Press("Confirm");
     ExpectNothingCovered("is now at level 2", "notice-upgraded");
 }

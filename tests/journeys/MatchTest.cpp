@@ -1,4 +1,6 @@
+#include <atomic>
 #include <random>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -17,6 +19,7 @@
 #include "simulation/map/Arena.h"
 #include "simulation/match/Outcome.h"
 #include "simulation/practice/ScriptedPlayer.h"
+#include "support/RelayVisitor.h"
 
 namespace vandoria {
 namespace {
@@ -311,6 +314,64 @@ TEST_F(RematchTest, TwoProcessesPlayAgainWhenBothAsk) {
     };
     StartOtherPlayer([&] { play("Ben", "Ann"); });
     play("Ann", "Ben");
+}
+
+/// A stranger who holds a room of that name, open to all, and keeps his connection alive.
+class Squatter {
+public:
+    Squatter(const std::string& origin, const std::string& roomName)
+        : visitor(origin, "squatter", PunManager::Instance()->serverSettings.appVersion) {
+        visitor.CreateRoom({.name = roomName});
+        visitor.Settle();
+        keeper = std::thread([this] { Keep(); });
+    }
+    ~Squatter() {
+        done = true;
+        keeper.join();
+    }
+
+    bool HoldsRoom() const { return visitor.InRoom(); }
+    int MostPlayers() const { return mostPlayers; }
+
+private:
+    void Keep() {
+        for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+            visitor.Service();
+            if (visitor.InRoom()) mostPlayers = std::max(mostPlayers.load(), visitor.CurrentRoom()->PlayerCount());
+        }
+    }
+
+    RelayVisitor visitor;
+    std::atomic<bool> done = false;
+    std::atomic<int> mostPlayers = 0;
+    std::thread keeper;
+};
+
+TEST_F(RematchTest, TwoPlayersOfOneNamePlayAgainThoughAStrangerHoldsARoomNamedAfterThem) {
+    const auto play = [this](const std::string& me, const std::string& other) {
+        Arrive("Sam", 2);
+        std::optional<Squatter> squatter;
+        if (me == "first") squatter.emplace(server.Origin(), "Sam-rematch");
+        Tell(me, Session().Current->playerId);
+        const std::string otherId = Hear(other);
+        MatchStarters::PlayFriend(otherId);
+        driver->WaitUntil(IsInPlay, "the kick-off");
+        const Ref<MatchRunner> first = MatchRunner::Default();
+        driver->WaitForControl("PlayAgain");
+        driver->Run(0.5);
+        driver->Tap("PlayAgain");
+
+        driver->WaitUntil([&] { return (!first && IsInPlay()) || driver->See().page == "DashboardPage"; },
+                          "the second kick-off, or the menu");
+        ASSERT_TRUE(IsInPlay());
+        EXPECT_EQ(MatchRunner::VerifiedFrame()->playerCount, 2);
+        EXPECT_EQ(PunManager::Instance()->remoteplayfabID, otherId);
+        if (!squatter) return;
+        EXPECT_TRUE(squatter->HoldsRoom());
+        EXPECT_EQ(squatter->MostPlayers(), 1);
+    };
+    StartOtherPlayer([&] { play("second", "first"); });
+    play("first", "second");
 }
 
 }  // namespace

@@ -335,6 +335,38 @@ TEST_F(MatchmakingTest, ABotStepsInForAnOpponentWhoIsDroppedDuringTheCountdown) 
     EXPECT_TRUE(Frame().sides[1].isBot);
 }
 
+TEST_F(MatchmakingTest, AJoinerWhoseMasterNeverStartsLeavesAndGetsABotAsALoneMasterWould) {
+    ArriveOnSimulatedClock();
+    Stranger master(server.Origin(), "master");
+    master.JoinRandomOrCreateRoom({.lobby = online::Lobby::RandomMatches});
+    master.Settle();
+    const std::string trap = master.CurrentRoom()->name;
+    double botAt = 0;
+    Match().OnBotMatchStart.Add(&listener, [&](const BotData&) { botAt = Time::Now(); });
+
+    MatchStarters::PlayQuickMatch();
+    driver->WaitUntil([] { return Match().Client->InRoom(); }, "the stranger's room");
+    ASSERT_EQ(Match().Client->CurrentRoom()->name, trap);
+    const double joinedAt = Time::Now();
+    double leftAt = 0;
+    driver->WaitUntil(
+        [&] {
+            const online::Room* room = Match().Client->CurrentRoom();
+            if (leftAt == 0 && (!room || room->name != trap)) leftAt = Time::Now();
+            return botAt > 0;
+        },
+        "a bot");
+    // No longer than a lone master waits when a human comes at his last moment, and then as long as a lone master.
+    EXPECT_LE(leftAt - joinedAt, 8.1);
+    EXPECT_NEAR(botAt - leftAt, 3.1, 0.2);
+    master.Settle();
+    EXPECT_EQ(master.CurrentRoom()->PlayerCount(), 1);
+
+    WaitForState(MatchState::InGame);
+    EXPECT_TRUE(Frame().sides[1].isBot);
+    EXPECT_NE(Match().Client->CurrentRoom()->name, trap);
+}
+
 TEST_F(MatchmakingTest, APlayerWhoGivesUpWaitingForAFriendCanPlayAgain) {
     ArriveOnSimulatedClock();
     MatchStarters::PlayFriend("ABSENT");

@@ -1,10 +1,13 @@
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "platform/base/Strings.h"
 #include "server/ServerTest.h"
 #include "server/storage/Database.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackCaller.h"
 
 namespace vandoria::server {
 namespace {
@@ -31,6 +34,21 @@ protected:
     int ChoosePassword(const std::string& link, const std::string& password) {
         const char* form = "application/x-www-form-urlencoded";
         return bob.Fetch({.method = "POST", .url = link, .contentType = form, .body = "password=" + password}).status;
+    }
+
+    /// What a stranger on `address` is told when he signs in with these, from a throw-away account of his own.
+    std::string SignInFrom(const std::string& address, const SignInArgument& argument) {
+        const LoopbackCaller caller(address, services->Origin());
+        const auto post = [&](const char* name, const std::string& body, const std::string& ticket = {}) {
+            return caller.Post(std::string(kOperationsPath) + name, body, ticket).body;
+        };
+        const auto login = TryFromJson<LoginResult>(post(LoginRequest::kName, ToJson(LoginRequest{.id = address})));
+        if (!login) return "not logged in";
+        const FunctionRequest request{{.FunctionName = "LoginWithSupabase", .FunctionParameter = {ToJson(argument)}},
+                                      login->entity};
+        const auto result = TryFromJson<ScriptResult>(post(FunctionRequest::kName, ToJson(request), login->ticket));
+        const auto reply = TryFromJson<LoginWithSupabaseCloudReponse>(result ? result->functionResult : "");
+        return !reply ? "no reply" : reply->success ? "in" : reply->message;
     }
 };
 
@@ -127,6 +145,38 @@ TEST_F(Accounts, AResetLinkWorksOnceAndForAnHourWhoeverAsksAgain) {
     EXPECT_TRUE(SignIn(again, {kAnnsSignIn.email, "battery staple"}).success);
 }
 
+TEST_F(Accounts, AResetLetsInTheOwnerWhomAStrangersGuessesKeptOut) {
+    ann.Function("RegisterWithSupabase", kAnnsSignIn);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(SignInFrom(fmt::format("127.0.2.{}", i + 1), {kAnnsSignIn.email, "wrong horse"}),
+                  "Cloud not authenticate");
+    }
+    ASSERT_THAT(SignIn(ann, kAnnsSignIn).message, HasSubstr("Too many wrong passwords"));
+
+    ASSERT_EQ(ChoosePassword(RequestResetLink(), "battery+staple"), 200);
+    TestPlayer again(services->Origin(), "ann's phone");
+    EXPECT_TRUE(SignIn(again, {kAnnsSignIn.email, "battery staple"}).success);
+}
+
+TEST_F(Accounts, APasswordResetDuringALoginsCheckKeepsTheOldPasswordOut) {
+    ann.Function("RegisterWithSupabase", kAnnsSignIn);
+    const std::string link = RequestResetLink();
+    std::atomic<bool> reset = false;
+    services.options.afterPasswordCheck = [&] {
+        if (!reset.exchange(true)) {
+            EXPECT_EQ(ChoosePassword(link, "battery+staple"), 200);
+        }
+    };
+    services.Start();
+
+    TestPlayer thief(services->Origin(), "thief's phone");
+    const LoginWithSupabaseCloudReponse refused = SignIn(thief, kAnnsSignIn);
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(refused.message, "Cloud not authenticate");
+    EXPECT_TRUE(refused.data.newCustomId.empty());
+    EXPECT_TRUE(SignIn(thief, {kAnnsSignIn.email, "battery staple"}).success);
+}
+
 TEST_F(Accounts, APasswordResetEndsWhatTheOldPasswordOpened) {
     // Ann's phone keeps a custom id of its own, as the game does.
     ann.Do(&Backend::LinkId, LinkIdRequest{IdKind::Custom, "VDR-anns-own"});
@@ -211,25 +261,30 @@ TEST_F(Accounts, APlayerHoldsOnlyHisNewestTickets) {
     EXPECT_TRUE(bob.Try(&Backend::GetInventory).result);
 }
 
-TEST_F(Accounts, ExpiredSessionsAreSweptAtStartWithoutWaitingForALogin) {
+TEST_F(Accounts, ExpiredSessionsAreSweptFromTheStartWhileRequestsAreAnswered) {
     const std::string file = services.options.stateFolder + "/services.db";
     services.clock.Advance(20 * 24h);
     TestPlayer later(services->Origin(), "ann's phone");
     services.Stop();
     {
-        // More than the sweep takes at once, among the real ones by key.
+        // Many runs of the sweep, among the real ones.
         Database database(file);
         Transaction writing(database);
-        for (int i = 0; i < 1200; ++i) {
+        for (int i = 0; i < 100'000; ++i) {
             database.Run("INSERT INTO sessions (digest, player, expires) VALUES (?, ?, ?)", std::to_string(i), ann.Id(),
                          services.clock.Now());
         }
         writing.Commit();
     }
     services.clock.Advance(11 * 24h);
+    const LogCapture log;
     services.Start();
 
     EXPECT_TRUE(later.Try(&Backend::GetInventory).result);
+    EXPECT_FALSE(log.Has("Swept")) << "the port opens before the sweep, which lets requests in between its runs";
+    for (int i = 0; i < 3000 && !log.Has("Swept"); ++i) std::this_thread::sleep_for(10ms);
+    // Ann's and Bob's first sessions have expired too.
+    EXPECT_TRUE(log.Has("Swept 100002 expired sessions"));
     services.Stop();
     Database database(file);
     const Transaction reading(database);

@@ -51,29 +51,41 @@ TEST(Limits, TheServerRefusesToStartWithAValueThatRefusesEveryoneOrLiftsALimit) 
         {"--most-contacts -1", "--most-contacts is -1, but should be at least 1: "},
         {"--relay-bytes-per-second 0", "--relay-bytes-per-second is 0, but should be at least 16384: "},
         {"--waiting-password-checks -1", "--waiting-password-checks is -1, but should be at least 0: it is a count"},
+        {"--workers 40000", "--workers is 40000, but should be at most 1024: "},
+        {"--handshake-threads 40000", "--handshake-threads is 40000, but should be at most 64: "},
+        {"--connections 2147483647", "--connections is 2147483647, but should be at most 500000: "},
+        // In decimal, not the octal 53.
+        {"--password-checks 065", "--password-checks is 65, but should be at most 64: "},
+        {"--workers 0x10", "--workers: should be a whole number"},
+        {"--workers 2147483648", "--workers: should be a whole number"},
     };
     for (const auto& [arguments, says] : cases) {
         const Ending ending = RunServer(arguments);
         EXPECT_EQ(ending.exitCode, 1) << arguments;
-        EXPECT_THAT(ending.output, StartsWith("vandoria-server: " + says)) << arguments;
+        EXPECT_THAT(ending.output, HasSubstr(says)) << arguments;
     }
 }
 
-TEST(Limits, EachNumberBelowItsLeastIsRefusedByNameAndDefaultsAndLeastValuesServe) {
+/// Whether the limits are refused with `setting` at `value`, by name and with the reason.
+void ExpectRefused(const std::string_view setting, int value, std::string_view reason) {
+    ServiceOptions changed;
+    const std::vector<Limit> numbers = NumbersOf(changed);
+    *std::get<int*>(std::ranges::find(numbers, setting, &Limit::setting)->value) = value;
+    try {
+        CheckLimits(changed);
+        ADD_FAILURE() << setting << " is taken at " << value;
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), StartsWith(fmt::format("--{} is {}", setting, value)));
+        EXPECT_THAT(error.what(), EndsWith(reason));
+    }
+}
+
+TEST(Limits, EachNumberOutsideItsBoundsIsRefusedByNameAndDefaultsAndLeastValuesServe) {
     EXPECT_NO_THROW(CheckLimits(ServiceOptions()));
     ServiceOptions options;
     for (const Limit& limit : NumbersOf(options)) {
-        ServiceOptions changed;
-        const std::vector<Limit> numbers = NumbersOf(changed);
-        const auto same = std::ranges::find(numbers, limit.setting, &Limit::setting);
-        *std::get<int*>(same->value) = limit.least - 1;
-        try {
-            CheckLimits(changed);
-            ADD_FAILURE() << limit.setting << " is taken below its least value";
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), StartsWith(fmt::format("--{} is {}", limit.setting, limit.least - 1)));
-            EXPECT_THAT(error.what(), EndsWith(limit.lower));
-        }
+        ExpectRefused(limit.setting, limit.least - 1, limit.lower);
+        if (!limit.higher.empty()) ExpectRefused(limit.setting, limit.most + 1, limit.higher);
     }
 
     TestServices services;
@@ -85,7 +97,7 @@ TEST(Limits, EachNumberBelowItsLeastIsRefusedByNameAndDefaultsAndLeastValuesServ
     EXPECT_FALSE(ann.Id().empty());
 }
 
-TEST(Limits, HelpSaysTheLeastValueOfEveryNumber) {
+TEST(Limits, HelpSaysTheBoundsOfEveryNumber) {
     const Ending help = RunServer("--help");
     ASSERT_EQ(help.exitCode, 0);
     ServiceOptions options;
@@ -97,6 +109,8 @@ TEST(Limits, HelpSaysTheLeastValueOfEveryNumber) {
         EXPECT_THAT(line, HasSubstr(std::string(limit.help))) << limit.setting;
         if (std::holds_alternative<int*>(limit.value)) {
             EXPECT_THAT(line, HasSubstr(fmt::format("(at least {}", limit.least))) << limit.setting;
+            const std::string most = limit.higher.empty() ? "" : fmt::format(", at most {}", limit.most);
+            EXPECT_THAT(line, HasSubstr(most)) << limit.setting;
         }
     }
 }

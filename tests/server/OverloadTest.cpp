@@ -1,3 +1,4 @@
+#include <atomic>
 #include <set>
 #include <thread>
 
@@ -7,11 +8,18 @@
 
 #include "server/ServerTest.h"
 #include "support/LoopbackCaller.h"
+#include "support/TlsCaller.h"
 
 namespace vandoria::server {
 namespace {
 
 using Reply = LoopbackCaller::Reply;
+
+/// A ping's head with a field that fills it out, and its body.
+const std::string kPadded =
+    "POST /api/ping HTTP/1.1\r\nContent-Length: 2\r\nConnection: close\r\nX-Padding: " + std::string(1000, 'x') +
+    "\r\n\r\n";
+const std::string kPingBody = "{}";
 
 /// The services with some of the front's limits changed. Strangers call from addresses of their own on loopback.
 class Overload : public Test {
@@ -26,6 +34,24 @@ protected:
     }
 
     Reply Ping(const std::string& address = "127.0.0.1") { return From(address).Post("/api/ping", "{}"); }
+
+    /// Speaks HTTPS only, with a certificate of its own.
+    void RestartWithTls(const std::function<void(FrontLimits&)>& change) {
+        services.options.certificate = services.folder / "certificate.pem";
+        services.options.privateKey = services.folder / "key.pem";
+        const std::string makeCertificate =
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test -out '" +
+            services.options.certificate + "' -keyout '" + services.options.privateKey + "' 2>/dev/null";
+        ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+        Restart(change);
+    }
+
+    /// A ping over TLS, made whole in records of `record` bytes.
+    Reply PingOverTls(const std::string& address, size_t record = 16 << 10) {
+        TlsCaller caller(From(address, 5s));
+        if (!caller.Shake() || !caller.Send(kPadded + kPingBody, record)) return {};
+        return caller.ReadReply();
+    }
 
     Reply LogIn(const std::string& address, const std::string& email, const std::string& password) {
         return From(address).Post("/api/login-with-email", ToJson(EmailLoginRequest{{email, password}}));
@@ -210,6 +236,32 @@ TEST_F(Overload, WrongPasswordsBackOffByEmailAndByAddress) {
     EXPECT_EQ(LogIn("127.0.0.4", "someone@example.com", "wrong").code, "InvalidEmailOrPassword");
 }
 
+TEST_F(Overload, ATryThatFindsNoTurnForItsCheckCountsForNothing) {
+    ASSERT_EQ(Register("127.0.0.9", "ann@example.com").status, 200);
+    const auto tryAnn = [&](const std::string& address, const std::string& password) {
+        const Reply reply = LogIn(address, "ann@example.com", password);
+        return reply.status == 200 ? "in" : reply.code;
+    };
+    // While the one check holds its turn, Ann's right password is busy again and again.
+    std::atomic<bool> busy = false;
+    services.options.afterPasswordCheck = [&] {
+        if (busy.exchange(true)) return;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tryAnn("127.0.3.1", "a fine password"), "Busy");
+    };
+    Restart([](FrontLimits& limits) {
+        limits.passwordChecks = 1;
+        limits.passwordWaiting = 0;
+        limits.freeFailures = 2;
+    });
+    // A stranger's guesses have used the free failures, and the wait after them has passed.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(tryAnn(fmt::format("127.0.2.{}", i + 1), "wrong"), "InvalidEmailOrPassword");
+    services.clock.Advance(1s);
+
+    ASSERT_EQ(LogIn("127.0.2.9", "someone@example.com", "a check that holds the turn").code, "InvalidEmailOrPassword");
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(tryAnn("127.0.3.1", "a fine password"), "in");
+}
+
 TEST_F(Overload, TriesAtOnceGetNoMoreThanTheirLimitLeaves) {
     const struct {
         const char* what;
@@ -342,6 +394,84 @@ TEST_F(Overload, SlowReadersOfALargeAnswerHoldNoWorker) {
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Ping().status, 200);
     for (const int socket : readers) close(socket);
+}
+
+TEST_F(Overload, ConnectionsInTheirHandshakeMakeWayForNewcomersBeforeAnyoneWhoseRequestIsComing) {
+    RestartWithTls([](FrontLimits& limits) { limits.connections = 8; });
+    // An honest caller halfway through two requests, and a stranger who holds every other place in handshakes he
+    // never ends: some with a hello, some without a word.
+    std::vector<TlsCaller> honest;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(honest.emplace_back(From("127.0.0.3")).Shake());
+        honest.back().Send(kPadded.substr(0, 100));
+    }
+    std::vector<TlsCaller> stalled;
+    for (int i = 0; i < 6; ++i) {
+        stalled.emplace_back(From("127.0.0.2"));
+        if (i % 2) stalled.back().Hello();
+    }
+    std::this_thread::sleep_for(200ms);
+
+    for (const char* newcomer : {"127.0.0.1", "127.0.0.4"}) EXPECT_EQ(PingOverTls(newcomer).status, 200) << newcomer;
+    for (TlsCaller& caller : honest) {
+        caller.Send(kPadded.substr(100) + kPingBody);
+        EXPECT_EQ(caller.ReadReply().status, 200) << "the honest caller made way";
+    }
+}
+
+TEST_F(Overload, TlsRecordsThatCarryAlmostNothingAreNotRead) {
+    RestartWithTls([](FrontLimits&) {});
+    // A byte a record costs the server a record's work for each byte; a few bytes a record are still read.
+    for (const auto& [record, status] :
+         {std::pair<size_t, int>(1, 0), std::pair<size_t, int>(16, 200), std::pair<size_t, int>(16 << 10, 200)}) {
+        EXPECT_EQ(PingOverTls("127.0.0.2", record).status, status) << record << " bytes a record";
+    }
+}
+
+TEST_F(Overload, AConnectionStaysOpenForItsCallersNextRequest) {
+    const int socket = From("127.0.0.2").Connect();
+    const std::string ping = "POST /api/ping HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string last = "POST /api/ping HTTP/1.1\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+    // The second comes with the first, as a caller who does not wait may send it.
+    const std::string requests = ping + ping + last;
+    send(socket, requests.data(), requests.size(), MSG_NOSIGNAL);
+    std::string answers;
+    char buffer[4096];
+    for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) answers.append(buffer, got);
+    close(socket);
+    int count = 0;
+    for (size_t at = answers.find("HTTP/1.1 200"); at != std::string::npos; at = answers.find("HTTP/1.1 200", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 3) << answers;
+}
+
+TEST_F(Overload, AnswersMadeBeforeAStopAreSent) {
+    TestPlayer ann(services->Origin(), "ann's phone");
+    const std::string large = kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(7 << 20, 'x') +
+                              kOnePixel.substr(kOnePixel.size() - 12);
+    const HttpResponse uploaded =
+        ann.Fetch({.method = "POST",
+                   .url = ann.login.payload.titleData.at("AwsURL") + "/profile/picture/upload",
+                   .bearer = ann.backend.Ticket(),
+                   .file = FormFile{"fileUpload", "avatar.png", "image/png", large}});
+    ASSERT_EQ(uploaded.status, 200);
+    const std::string address = FromJson<std::string>(uploaded.body);
+    const std::string request = "GET " + address.substr(address.find("/pictures/")) + " HTTP/1.1\r\n\r\n";
+
+    // A reader who waits, so that most of the answer is still to be sent when the stop comes.
+    const int socket = From("127.0.0.2").Connect();
+    const int small = 64 << 10;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(200ms);
+    std::jthread stopping([&] { services.Stop(); });
+    std::this_thread::sleep_for(200ms);
+    size_t got = 0;
+    char buffer[small];
+    for (ssize_t part; (part = recv(socket, buffer, sizeof buffer, 0)) > 0;) got += part;
+    EXPECT_GT(got, large.size()) << "the answer was cut off";
+    close(socket);
 }
 
 TEST_F(Overload, ALimitThatWouldRefuseEveryoneStopsTheStartNamingIt) {

@@ -55,7 +55,10 @@ LoopbackCaller::Reply LoopbackCaller::ReadReply(int socket) {
     std::string answer;
     char buffer[16384];
     for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
+    return ParseReply(answer);
+}
 
+LoopbackCaller::Reply LoopbackCaller::ParseReply(const std::string& answer) {
     const size_t head = answer.find("\r\n\r\n");
     if (!answer.starts_with("HTTP/1.1 ") || head == std::string::npos) return {};
     Reply reply{std::atoi(answer.c_str() + 9), answer.substr(head + 4)};

@@ -26,6 +26,8 @@ public:
     Reply Post(const std::string& path, const std::string& body, const std::string& ticket = {}) const;
     /// Reads until the server hangs up or the patience runs out.
     static Reply ReadReply(int socket);
+    /// What an answer read whole says; no status when it is not one.
+    static Reply ParseReply(const std::string& answer);
 
     const std::string from;
     const int port;

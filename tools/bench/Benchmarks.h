@@ -11,10 +11,11 @@ namespace vandoria::bench {
 using Figures = nlohmann::ordered_json;
 
 /// A benchmark's whole crowd comes from 127.0.0.1, where a real server would see the addresses of thousands of
-/// players, so those that measure capacity lift the limits of new accounts and of relay connections per address. The
-/// siege keeps every limit.
-inline const std::vector<std::string> kOneAddressForEveryone = {"--accounts-per-address-hourly", "1000000",
-                                                                "--relay-connections-per-address", "1024"};
+/// players, so those that measure capacity lift the limits of new accounts, relay connections and rooms per address.
+/// The siege keeps every limit.
+inline const std::vector<std::string> kOneAddressForEveryone = {"--accounts-per-address-hourly",   "1000000",
+                                                                "--relay-connections-per-address", "1024",
+                                                                "--relay-rooms-per-address",       "2048"};
 
 Figures MeasureServer();
 /// Attacks one server in every way at once while two real players log in, read and play, and tells what they got.

@@ -15,6 +15,7 @@
 #include "SiegeFront.h"
 #include "SiegePasswords.h"
 #include "SiegeRelay.h"
+#include "SiegeRooms.h"
 #include "platform/lockstep/network/Codec.h"
 #include "platform/online/relay/protocol/UdpHost.h"
 #include "platform/rtc/link/Signalling.h"
@@ -288,6 +289,8 @@ Figures MeasureSiege() {
     attack([&] { TakeSeats(port, stop, tally); });
     attack([&] { GuessPasswordsAtOnce(port, stop, note); });
     for (const RelayAttack& relayAttack : RelayAttacks(origin)) attack([&, relayAttack] { relayAttack(stop, note); });
+    for (const RelayAttack& roomAttack : RoomAttacks(origin)) attack([&, roomAttack] { roomAttack(stop, note); });
+    RoomSiege rooms(origin);
     front.Attack([&](std::function<void()> work) { attack(work); });
     std::this_thread::sleep_for(kHeadStart);
 
@@ -300,6 +303,15 @@ Figures MeasureSiege() {
 
     bool matchWhole = false;
     std::jthread match([&] { matchWhole = PlayMatch(origin, errors, errorsMutex); });
+    Figures amongRooms;
+    std::jthread roomPlayers([&] {
+        try {
+            amongRooms = rooms.Play(kPlayTime);
+        } catch (const std::exception& error) {
+            const std::scoped_lock lock(errorsMutex);
+            errors.push_back(error.what());
+        }
+    });
     Figures tlsPings;
     std::jthread pinging([&] { tlsPings = front.PingOverTls(kPlayTime); });
 
@@ -327,10 +339,12 @@ Figures MeasureSiege() {
         std::this_thread::sleep_for(kReadPause);
     }
     match.join();
+    roomPlayers.join();
     const long peak = PeakMegabytes(server.Pid());
     stop = true;
     pinging.join();
     attackers.clear();
+    amongRooms["bot_match_paid"] = rooms.BotMatchPaid();
 
     Figures figures;
     figures["login_p99_ms"] = Percentile99(logins);
@@ -340,6 +354,7 @@ Figures MeasureSiege() {
     figures["match_whole"] = matchWhole;
     figures["server_peak_mb"] = peak;
     figures["tls_pings_under_handshake_flood"] = tlsPings;
+    figures["among_strangers_rooms"] = amongRooms;
     figures["errors"] = errors.size();
     figures["error_kinds"] = std::set(errors.begin(), errors.end());
     figures["attackers_saw"] = tally.ToFigures();

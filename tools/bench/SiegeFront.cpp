@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "SiegeGate.h"
 #include "platform/base/Json.h"
 #include "platform/online/wire/Operations.h"
 #include "support/LoopbackCaller.h"
@@ -221,6 +222,7 @@ void FrontSiege::Attack(const std::function<void(std::function<void()>)>& start)
     for (int i = 0; i < kHandshakingAddresses; ++i) {
         start([this, i] { FloodHandshakes(*this, fmt::format("127.0.5.{}", i + 10)); });
     }
+    AttackGate(*this, start);
 }
 
 Figures FrontSiege::PingOverTls(std::chrono::seconds most) const {

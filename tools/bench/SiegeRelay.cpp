@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "SiegeCrowd.h"
 #include "platform/lockstep/network/Codec.h"
 #include "platform/online/relay/protocol/Messages.h"
 #include "platform/online/relay/protocol/Seal.h"
@@ -29,8 +30,6 @@ using relay::Channel;
 using relay::PeerId;
 using Clock = std::chrono::steady_clock;
 
-/// As many as the relay lets one address hold.
-constexpr int kPerAddress = 16;
 constexpr int kAddresses = 64;
 constexpr int kChurningAddresses = 8;
 constexpr int kFirstChurningAddress = 16;
@@ -42,89 +41,6 @@ constexpr auto kIdlePause = 200us;
 std::string Address(int block, int host) {
     return fmt::format("127.0.{}.{}", block, host);
 }
-
-/// Connections from one address that greet with one token as the game does, and then say what their attacker likes.
-class Crowd {
-public:
-    /// The answer to a connection's nth request, the Hello's the 0th.
-    std::function<void(PeerId peer, int nth, RelayError error)> onAnswer;
-    std::function<void(PeerId peer, DisconnectCause cause)> onEnded;
-
-    Crowd(const std::string& address, RelaySettings access, int size = kPerAddress)
-        : access(std::move(access)),
-          relayAddress(relay::UdpAddress::Resolve(this->access.relay.host, this->access.relay.port).value()),
-          host({.listen = relay::UdpAddress::Resolve(address, 0),
-                .maxPeers = static_cast<std::size_t>(size),
-                .largestPacket = 64 << 10,
-                .timeout = 10s}) {}
-
-    int Port() const { return host.Port(); }
-    std::size_t Size() const { return links.size(); }
-
-    /// Nothing when every connection of the address is taken.
-    std::optional<PeerId> Connect() {
-        try {
-            const PeerId peer = host.Connect(relayAddress);
-            links[peer] = {};
-            return peer;
-        } catch (const std::runtime_error&) {
-            return std::nullopt;
-        }
-    }
-
-    /// Handles what has come, and tells whether anything had.
-    bool Pump() {
-        bool heard = false;
-        while (const auto event = host.Poll()) {
-            heard = true;
-            Handle(*event);
-        }
-        return heard;
-    }
-
-    void Say(PeerId peer, const relay::Request& request) {
-        const auto link = links.find(peer);
-        if (link == links.end() || !link->second.seal) return;
-        host.Send(peer, Channel::Control, link->second.seal->Wrap(Channel::Control, lockstep::Encode(request)));
-    }
-
-    /// A frame that this connection's seal did not make.
-    void SayForged(PeerId peer, std::span<const std::uint8_t> frame) { host.Send(peer, Channel::Match, frame); }
-    void Flush() { host.Flush(); }
-    void Close(PeerId peer, DisconnectCause cause) { host.Close(peer, cause); }
-
-private:
-    struct Link {
-        std::optional<relay::Seal> seal;
-        int answers = 0;
-    };
-
-    void Handle(const relay::PeerEvent& event) {
-        if (event.kind == relay::PeerEvent::Kind::Disconnected) {
-            links.erase(event.peer);
-            if (onEnded) onEnded(event.peer, event.cause);
-            return;
-        }
-        if (event.kind != relay::PeerEvent::Kind::Received || event.channel != Channel::Control) return;
-        const auto notice = lockstep::Decode<relay::Notice>(event.packet);
-        if (!notice) return;
-        Link& link = links[event.peer];
-        if (const auto* challenge = std::get_if<relay::Challenge>(&*notice)) {
-            relay::Hello hello{.userId = access.userId,
-                               .ticket = std::string(relay::TicketOf(access.token)),
-                               .nonce = relay::FreshNonce()};
-            link.seal.emplace(access.token, challenge->nonce, hello.nonce);
-            return Say(event.peer, hello);
-        }
-        const auto* answer = std::get_if<relay::Answer>(&*notice);
-        if (answer && onAnswer) onAnswer(event.peer, link.answers++, answer->error);
-    }
-
-    RelaySettings access;
-    relay::UdpAddress relayAddress;
-    relay::UdpHost host;
-    std::map<PeerId, Link> links;
-};
 
 void PumpUntilStopped(const std::vector<std::unique_ptr<Crowd>>& crowds, const std::atomic<bool>& stop) {
     while (!stop) {

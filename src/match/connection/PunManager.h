@@ -118,6 +118,9 @@ private:
     void StartVideoChat() const;
     void PublishStadium();
     MapInfo DrawStadium() const;
+    Task LeaveUnlessStarted();
+    void HostAfresh();
+    void CreateOwnRoom();
     void OnRoomPropertiesUpdate(const online::Properties& changed);
     void OnPlayerEnteredRoom(const online::RoomPlayer& newPlayer);
 
@@ -165,6 +168,8 @@ private:
     bool opponentIsStreaming = false;
     /// Two players were told to start, and their match has not begun yet.
     bool awaitingOpponent = false;
+    /// The room was left because its master never started; the player hosts one of his own next.
+    bool hostsNext = false;
     std::string PrefStadium;
     std::string requestedRoom;
     std::string leveltoload;
@@ -179,6 +184,8 @@ private:
     double unfocustime = -1;
 
     TaskHandle matchstartCO;
+    /// A joiner's patience with the room's master.
+    TaskHandle masterDeadline;
     TaskHandle BotMatchCO;
     TaskHandle attemptRematch;
     TaskHandle rejoining;

@@ -37,6 +37,7 @@ void PunManager::OnDisconnected(DisconnectCause cause) {
     if (const Ref<SoraManagerV2> media = SoraManagerV2::IfExists(); media && leftForGood) media->StopChat();
     const bool onPurpose =
         cause == DisconnectCause::DisconnectByClientLogic || cause == DisconnectCause::DisconnectByServerLogic;
+    const bool hostAfresh = std::exchange(hostsNext, false);
     if (!onPurpose && MatchRunner::Default() && Client->CanRejoin()) return StartRejoining();
 
     LeaveRoomBehind();
@@ -45,6 +46,7 @@ void PunManager::OnDisconnected(DisconnectCause cause) {
         Log::Info("rematch");
         return OnConnectClicked(2, israndommatch, false, "");
     }
+    if (onPurpose && hostAfresh) return HostAfresh();
     // The relay may have moved, or the token grown old.
     if (!onPurpose && PlayFabAuthManager::IsLoggedIn()) PlayFabAuthManager::Instance()->RequestPhotonToken();
     ClearRematchValue();
@@ -54,7 +56,7 @@ void PunManager::OnDisconnected(DisconnectCause cause) {
 
 void PunManager::LeaveRoomBehind() {
     StopBotTimeOut();
-    for (TaskHandle* task : {&matchstartCO, &attemptRematch, &rejoining}) task->Stop();
+    for (TaskHandle* task : {&matchstartCO, &masterDeadline, &attemptRematch, &rejoining}) task->Stop();
     MatchRunner::ShutdownAll();
     canConnect = true;
     awaitingOpponent = false;

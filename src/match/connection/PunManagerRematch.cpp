@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "analytics/CustomEvent.h"
 #include "match/connection/PunManager.h"
 #include "match/connection/RoomVocabulary.h"
 #include "platform/base/Log.h"
+#include "platform/device/services/SecretFiles.h"
 #include "platform/engine/services/Preferences.h"
 
 namespace vandoria {
@@ -11,6 +14,14 @@ constexpr char kRoomPreference[] = "RematchRoom";
 constexpr int kJoinAttempts = 10;
 /// Longer than the other player goes on trying.
 constexpr double kWaitForOpponentSeconds = 15;
+constexpr size_t kRoomNameBytes = 16;
+
+/// Nobody can take the room before its master, whatever the players are called.
+std::string UnguessableRoomName() {
+    std::string name;
+    for (const unsigned char byte : device::SecretBytes(kRoomNameBytes)) name += fmt::format("{:02x}", byte);
+    return name + "-rematch";
+}
 
 }  // namespace
 
@@ -31,7 +42,7 @@ void PunManager::OpenRematch() {
 }
 
 void PunManager::NameRematchRoom(online::Properties& changes) {
-    rematchRoom = Client->Nickname() + "-rematch";
+    rematchRoom = UnguessableRoomName();
     Service<Preferences>().SetString(kRoomPreference, rematchRoom);
     changes.Set(PlayerKeys::kRematchRoom, rematchRoom);
 }

@@ -17,6 +17,11 @@
 namespace vandoria {
 namespace {
 
+/// A master starts a newcomer's match after a countdown of five seconds, and a lone master waits three for a human
+/// first, so no honest room keeps a player longer. Beyond it the master is gone in all but name, or never meant to
+/// start: random joins take the oldest room, and such a room would hold one seeker after another.
+constexpr double kLongestWaitForMaster = 5 + 3;
+
 /// A new room's map, until its master has drawn one.
 lockstep::AssetId DefaultMap() {
     const std::string stored = Service<Preferences>().GetString("VDR.LastMapSelected", "0");
@@ -69,8 +74,31 @@ void PunManager::OnJoinedRoom() {
     Log::Info("write properties");
 
     if (israndommatch && isMaster && !isTutorial) StartBotTimeOut();
+    if (israndommatch && !isMaster && !isTutorial && !InStadium()) masterDeadline = Run(LeaveUnlessStarted());
     if (isMaster && isTutorial && CustomCallbacks::Instance()->isTutorial) RestartCountdown();
     onJoinOrCreateRoomSuccess();
+}
+
+// The start event stops this. Whom the master's leaving has made master waits as a lone master does.
+Task PunManager::LeaveUnlessStarted() {
+    co_await Seconds(kLongestWaitForMaster);
+    if (!InRoom() || Client->IsMasterClient()) co_return;
+    Log::Info("The room's master never started it");
+    hostsNext = true;
+    Disconnect();
+}
+
+/// As a lone master does. A random join would take the room just left, which is the oldest.
+void PunManager::HostAfresh() {
+    onConnecteToMaster.AddUnique(this, &PunManager::CreateOwnRoom);
+    OnConnectClicked(2, true, false, PrefStadium);
+}
+
+void PunManager::CreateOwnRoom() {
+    onConnecteToMaster.Remove(this, &PunManager::CreateOwnRoom);
+    if (Client->CreateRoom(OptionsForRoom({}))) return;
+    Log::Error("Failed to send create room operation");
+    Disconnect();
 }
 
 void PunManager::StartVideoChat() const {

@@ -87,6 +87,7 @@ void PunManager::OnEvent(const online::RoomEvent& event) {
     if (event.sender != Client->CurrentRoom()->masterNumber) return;
 
     matchstartCO.Stop();
+    masterDeadline.Stop();
     ClearRematchValue();
     const Ref<ExtSceneManager> scenes = ExtSceneManager::Instance();
     if (std::ranges::count(scenes->stadiumScenes, leveltoload) == 0) {

@@ -2,7 +2,20 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/base/Strings.h"
+
 namespace vandoria {
+namespace {
+
+/// A number is read in decimal, leading zeros and all: the parser alone takes 010 for an octal 8 and 0x10 for 16.
+std::string ReadDecimal(std::string& text) {
+    const std::optional<int> number = ParseInt(text);
+    if (!number) return "should be a whole number, in decimal, that fits an int: " + text;
+    text = std::to_string(*number);
+    return {};
+}
+
+}  // namespace
 
 Settings::Settings(const std::string& description) : parser(std::make_unique<CLI::App>(description)) {
     parser->option_defaults()->always_capture_default();
@@ -16,7 +29,7 @@ void Settings::Add(const std::string& name, std::string& value, const std::strin
 }
 
 void Settings::Add(const std::string& name, int& value, const std::string& help) {
-    parser->add_option("--" + name, value, help);
+    parser->add_option("--" + name, value, help)->transform(CLI::Validator(ReadDecimal, ""));
 }
 
 void Settings::Add(const std::string& name, bool& value, const std::string& help) {
@@ -35,7 +48,8 @@ std::optional<int> Settings::Parse(int argc, const char* const* argv,
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
         if (!path.empty()) std::cerr << path << ": ";
-        return parser->exit(error);
+        // Whatever the mistake, a script that starts the program sees the one code of failure.
+        return parser->exit(error) == 0 ? 0 : 1;
     }
 }
 

@@ -25,7 +25,8 @@ public:
 
     /// Fills the variables; the command line holds over the file. `settingsFile` is asked for the file's path once the
     /// command line has been read, and the file need not exist. When the program should stop, after `--help` or a
-    /// mistake, this prints why and returns the exit code.
+    /// mistake, this prints why and returns the exit code: 0 after `--help`, 1 after a mistake. Numbers are read in
+    /// decimal, so that 010 is 10.
     std::optional<int> Parse(int argc, const char* const* argv, const std::function<std::string()>& settingsFile = {});
 
 private:

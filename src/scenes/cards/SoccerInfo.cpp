@@ -101,8 +101,9 @@ void AddDetails(const Builder& page) {
     }
 }
 
-FTUEEvent Hint(std::string name, std::string text, const Node& button, Callback<> trigger) {
-    return {std::move(name), std::move(text), AddSpot(button, {176, 16}), AddSpot(button, {-584, 8}), true, trigger};
+/// Its hand points that far from the middle of `button`.
+FTUEEvent Hint(std::string name, std::string text, const Node& button, Vec2 handAt, Callback<> trigger) {
+    return {std::move(name), std::move(text), AddSpot(button, handAt), AddSpot(button, {-584, 8}), true, trigger};
 }
 
 void AddActions(const Builder& page) {
@@ -111,7 +112,7 @@ void AddActions(const Builder& page) {
     upgrade.OnClick(page, &SoccerInfoPage::TryOpenSecondaryLayout);
     actions.PrimaryButton("Select", Term("Select")).OnClick(page, &SoccerInfoPage::SelectSoccer);
     page->firstUpgradeFTUE = Hint("FirstUpgradeCard", "Copies and coins make a player better. Upgrade him now!",
-                                  upgrade, {&*page, &SoccerInfoPage::TriggerUpgrade});
+                                  upgrade, {176, 16}, {&*page, &SoccerInfoPage::TriggerUpgrade});
 }
 
 void AddConfirmation(const Builder& page) {
@@ -127,7 +128,7 @@ void AddConfirmation(const Builder& page) {
     AddFootballer(panel.Child("Place").Size(480, 528).At(Anchor::kBottomLeft, {40, 48}), page->secondary);
     AddName(panel.Row({.gap = 24}).Size(440, 112).At(Anchor::kTopLeft, {80, -152}), page->secondary, 44);
 
-    const Box stats = panel.Column({.gap = 20}).Width(880).At(Anchor::kTopRight, {-56, -168});
+    const Box stats = panel.Column({.gap = 14}).Width(880).At(Anchor::kTopRight, {-56, -156});
     for (const StatLook& stat : kStats) {
         const auto [track, value] = AddStatLine(stats, stat, 160);
         const auto row = track.With<SoccerStatsUIUpgradePreview>();
@@ -138,8 +139,9 @@ void AddConfirmation(const Builder& page) {
     }
     const Piece<ButtonExt> confirm = AddUpgradeButton(PageParts::Actions(panel), "Confirm", page->secondary);
     confirm.OnClick(page, &SoccerInfoPage::LevelUpCard);
+    // Low on the button, so that the hand, rising from there, leaves the gains above in view.
     page->firstUpgradeScreen2FTUE = Hint("FirstUpgradeConfirm", "The green numbers are what he gains. Go on!", confirm,
-                                         {&*page, &SoccerInfoPage::TriggerUpgradesecondscreen});
+                                         {206, -48}, {&*page, &SoccerInfoPage::TriggerUpgradesecondscreen});
 }
 
 }  // namespace

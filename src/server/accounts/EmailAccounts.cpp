@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -120,19 +121,45 @@ void StoreLogin(Call& call, Realm realm, const std::string& player, const NewLog
     }
 }
 
+/// The back-off counts a try against the caller's address and against the e-mail in its realm.
+std::array<std::string, 2> TryKeysOf(const std::string& peer, Realm realm, const std::string& email) {
+    return {"from " + peer, fmt::format("for {} {}", static_cast<int>(realm), email)};
+}
+
+std::optional<std::tuple<std::string, std::string>> PasswordLoginOf(Call& call, Realm realm, const std::string& email) {
+    return call.db.Row<std::string, std::string>("SELECT player, hash FROM passwords WHERE email = ? AND realm = ?",
+                                                 email, realm);
+}
+
+bool IsPassword(Call& call, const std::string& hash, const std::string& password) {
+    return WithPasswordTurn(call, [&] {
+        const bool right = call.vault.IsPassword(hash, password);
+        if (call.world.options.afterPasswordCheck) call.world.options.afterPasswordCheck();
+        return right;
+    });
+}
+
 /// After a few wrong passwords from one address, or for one e-mail, the next try waits, and no hash is checked for it.
-/// A try counts as wrong until its check has said otherwise, so tries sent at once get no more checks than one by one.
+/// A try counts as wrong until its check has said otherwise, so tries sent at once get no more checks than one by one;
+/// one that found no turn for its check was never made. The session is made in the transaction that finds the
+/// password still the one checked, since a reset may have changed it during the check.
 std::string Authenticate(Call& call, Realm realm, const std::string& email, const std::string& password) {
     const std::string address = ToLower(Trim(email));
-    const std::string keys[] = {"from " + call.peer, fmt::format("for {} {}", static_cast<int>(realm), address)};
+    const auto keys = TryKeysOf(call.peer, realm, address);
     BackOff& backOff = call.world.throttles.failedPasswords;
     if (const auto wait = backOff.Try(keys, call.now); wait.count() > 0) throw TooManyTries(wait);
 
-    const auto login = call.db.Row<std::string, std::string>(
-        "SELECT player, hash FROM passwords WHERE email = ? AND realm = ?", address, realm);
-    const bool right = WithPasswordTurn(
-        call, [&] { return call.vault.IsPassword(login ? std::get<1>(*login) : StandInHash(call.vault), password); });
-    if (!login || !right) throw Refusal(Status::Unauthorized, "InvalidEmailOrPassword", "Cloud not authenticate");
+    const auto login = PasswordLoginOf(call, realm, address);
+    bool right = false;
+    try {
+        right = IsPassword(call, login ? std::get<1>(*login) : StandInHash(call.vault), password);
+    } catch (const Refusal&) {
+        backOff.Withdraw(keys, call.now);
+        throw;
+    }
+    if (!login || !right || PasswordLoginOf(call, realm, address) != login) {
+        throw Refusal(Status::Unauthorized, "InvalidEmailOrPassword", "Cloud not authenticate");
+    }
     backOff.Succeed(keys[0]);
     backOff.Forget(keys[1]);
     return std::get<0>(*login);
@@ -220,6 +247,8 @@ void ResetPassword(Call& call, const Request& request) {
                 Realm::Maker);
     call.db.Run("DELETE FROM password_resets WHERE email = ?", email);
     if (login) EndAccessOf(call, std::get<0>(*login), email, std::get<1>(*login));
+    // The owner has proved his mailbox: whoever made the wrong guesses at his e-mail no longer keeps him out.
+    call.world.throttles.failedPasswords.Forget(TryKeysOf(call.peer, Realm::Maker, email)[1]);
 }
 
 Response Page(std::string_view text, std::string_view form = "", Status status = Status::Ok) {

@@ -1,6 +1,7 @@
 #include "server/accounts/Sessions.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace vandoria::server {
 
@@ -8,8 +9,18 @@ using namespace online;
 
 namespace {
 
-/// Each run is a transaction of its own, short enough that requests hardly wait behind it.
-constexpr int kSweptAtOnce = 500;
+/// Each run is a transaction of its own, of a millisecond or two, so that a request waits for one at most.
+constexpr int kSweptAtOnce = 256;
+
+/// Deletes one run of expired sessions, found by the index on expiry so that no live one is read, and says how many.
+int SweepOneRun(World& world) {
+    Call call(world, "");
+    const int swept =
+        call.db.Run("DELETE FROM sessions WHERE digest IN (SELECT digest FROM sessions WHERE expires <= ? LIMIT ?)",
+                    call.now, kSweptAtOnce);
+    call.transaction.Commit();
+    return swept;
+}
 
 /// A client logs in afresh each run and never says goodbye, so the oldest sessions make way. A player over his
 /// sessions is over by one unless the limit was lowered, and then the loop ends the rest once.
@@ -43,23 +54,18 @@ void EndSessionsOf(Call& call, const std::string& player) {
     call.db.Run("DELETE FROM sessions WHERE player = ?", player);
 }
 
-/// In runs of the key, so that no index by expiry costs every login a write.
-int SweepExpiredSessions(World& world) {
+/// Between runs the sweep waits as long as the run held the database, for the requests that queued behind it: the lock
+/// favours whoever holds it, and a sweep that took it straight back would hold off every request until its end.
+int SweepExpiredSessions(World& world, const std::stop_token& stop) {
     int swept = 0;
-    for (std::string after;;) {
-        Call call(world, "");
-        const std::string last =
-            call.db
-                .Value<std::string>(
-                    "SELECT max(digest) FROM (SELECT digest FROM sessions WHERE digest > ? ORDER BY digest LIMIT ?)",
-                    after, kSweptAtOnce)
-                .value_or("");
-        if (last.empty()) return swept;
-        swept += call.db.Run("DELETE FROM sessions WHERE digest > ? AND digest <= ? AND expires <= ?", after, last,
-                             call.now);
-        call.transaction.Commit();
-        after = last;
+    while (!stop.stop_requested()) {
+        const auto start = std::chrono::steady_clock::now();
+        const int run = SweepOneRun(world);
+        swept += run;
+        if (run < kSweptAtOnce) break;
+        std::this_thread::sleep_for(std::chrono::steady_clock::now() - start);
     }
+    return swept;
 }
 
 void ResumeSession(Call& call, const std::string& ticket) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <stop_token>
 #include <string>
 
 #include "server/api/Call.h"
@@ -25,9 +26,10 @@ struct SessionMarks {
 std::string StartSession(Call& call, const std::string& player, const SessionMarks& marks = {});
 /// Every ticket of the player stops working.
 void EndSessionsOf(Call& call, const std::string& player);
-/// Deletes the sessions that have expired, which no request can resume, and returns how many. Their players' next
-/// logins do not wait for it.
-int SweepExpiredSessions(World& world);
+/// Deletes the sessions that have expired, which no request can resume, and returns how many, in short runs between
+/// which requests have the database; it ends early once `stop` is requested. Their players' next logins do not wait
+/// for it.
+int SweepExpiredSessions(World& world, const std::stop_token& stop = {});
 /// Makes the ticket's player the caller, or refuses.
 void ResumeSession(Call& call, const std::string& ticket);
 

@@ -5,115 +5,101 @@
 
 #include <sys/socket.h>
 
-#include "server/api/GateThreads.h"
 #include "server/api/Link.h"
 
 namespace vandoria::server {
 
+namespace {
+
+/// The hellos answered for one address at once, and each second once they are used: a game opens a few connections
+/// at a time.
+constexpr double kHellosAtOnce = 8;
+constexpr double kHellosPerSecond = 8;
+
+}  // namespace
+
 Gate::Gate(const FrontLimits& limits, SSL_CTX* tls, Doorkeeper doorkeeper)
     : limits(limits), tls(tls), doorkeeper(std::move(doorkeeper)) {
-    OpenWake(reader.wake);
-    for (int i = 0; i < limits.workers; ++i) workers.emplace_back(&Gate::Work, this);
-    reader.thread = std::jthread(std::bind_front(&Gate::Read, this));
-    for (int i = 0; tls && i < limits.handshakeThreads; ++i) {
-        Loop& loop = *handshakers.emplace_back(std::make_unique<Loop>());
-        OpenWake(loop.wake);
-        loop.thread = std::jthread([this, &loop](std::stop_token stop) { Shake(stop, loop); });
+    for (int i = 0; tls && i < limits.handshakeThreads; ++i) handshakers.push_back(std::make_unique<GateLoop>());
+    reading = std::jthread(std::bind_front(&Gate::Read, this));
+    for (int i = 0; i < limits.workers; ++i) workers.emplace_back(std::bind_front(&Gate::Work, this));
+    for (auto& loop : handshakers) {
+        handshaking.emplace_back([this, &loop = *loop](std::stop_token stop) { Shake(stop, loop); });
     }
 }
 
 Gate::~Gate() {
-    for (auto& loop : handshakers) {
-        loop->thread.request_stop();
-        Nudge(loop->wake);
-        loop->thread.join();
-    }
+    handshaking.clear();
     {
         const std::scoped_lock lock(mutex);
         closing = true;
     }
     queued.notify_all();
-    for (std::thread& worker : workers) worker.join();
-    reader.thread.request_stop();
-    Nudge(reader.wake);
-    reader.thread.join();
-    CloseWake(reader.wake);
-    for (auto& loop : handshakers) CloseWake(loop->wake);
+    for (std::jthread& worker : workers) worker.join();
+    reading.request_stop();
+    reading.join();
 }
 
 void Gate::Admit(int socket) {
     auto link = std::make_unique<Link>(socket, tls, limits);
-    {
-        const std::scoped_lock lock(mutex);
-        int& fromThere = openByAddress[link->peer];
-        if (fromThere < limits.connectionsPerAddress) {
-            ++open;
-            ++fromThere;
-            link->contending = open > limits.connections;
-        } else {
-            link->refused = true;
-        }
+    if (!Count(*link)) return TurnAway(std::move(link));
+    GateLoop& next = tls ? NextHandshaker() : reader;
+    next.Pass(std::move(link));
+}
+
+bool Gate::Count(Link& link) {
+    const std::scoped_lock lock(mutex);
+    if (openByAddress[link.peer] < limits.connectionsPerAddress) {
+        ++open;
+        ++openByAddress[link.peer];
+        linksByAddress[link.peer].push_back(&link);
+        if (open <= limits.connections || Contend(link)) return true;
+        CountClosed(link);
     }
-    if (link->refused) return TurnAway(std::move(link));
-    // Only the reader knows which connections may make way.
-    Loop& next = tls && !link->contending ? NextHandshaker() : reader;
-    Pass(next, std::move(link));
+    link.counted = false;
+    return false;
+}
+
+bool Gate::Contend(Link& newcomer) {
+    for (const std::string& address : Crowded(newcomer.peer)) {
+        std::vector<Link*>& candidates = linksByAddress[address];
+        const auto victim = std::ranges::find_if(candidates, [](Link* link) { return link->evictable.load(); });
+        if (victim == candidates.end()) continue;
+        // Its thread closes it; its place is the newcomer's from now.
+        Link& evicted = **victim;
+        evicted.evicted = true;
+        CountClosed(evicted);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> Gate::Crowded(const std::string& peer) {
+    std::vector<std::pair<int, std::string>> crowded;
+    const int own = openByAddress[peer];
+    for (const auto& [address, count] : openByAddress) {
+        if (count > own) crowded.emplace_back(count, address);
+    }
+    std::ranges::sort(crowded, std::greater());
+    std::vector<std::string> addresses;
+    for (auto& [count, address] : crowded) addresses.push_back(std::move(address));
+    return addresses;
 }
 
 void Gate::TurnAway(std::unique_ptr<Link> link) {
-    const bool lingers = Refuse(*link);
     // Said in plain text even to a caller who wants TLS, since the cost of a handshake is what is being saved.
     if (!tls) ::send(link->socket, BusyAnswer().data(), BusyAnswer().size(), MSG_NOSIGNAL);
     shutdown(link->socket, SHUT_WR);
-    if (!lingers) return;
-    link->stage = Link::Stage::Lingering;
-    link->deadline = Clock::now() + kLingering;
-    Pass(reader, std::move(link));
+    if (!MayLinger()) return;
+    link->Refuse();
+    reader.Pass(std::move(link));
 }
 
-bool Gate::Refuse(Link& link) {
+bool Gate::MayLinger() {
     const std::scoped_lock lock(mutex);
-    if (!link.refused) {
-        CountClosed(link.peer);
-    } else if (openByAddress[link.peer] == 0) {
-        openByAddress.erase(link.peer);
-    }
-    link.refused = true;
-    const bool lingers = lingering < limits.connections;
-    lingering += lingers;
-    return lingers;
-}
-
-void Gate::Contend(std::vector<std::unique_ptr<Link>>& links, std::unique_ptr<Link> newcomer) {
-    newcomer->contending = false;
-    for (const auto& [count, address] : Crowded(newcomer->peer)) {
-        // Only a connection that this thread holds and that is not yet being answered.
-        const auto victim = std::ranges::find_if(links, [&](const auto& link) {
-            return link && !link->refused && link->peer == address &&
-                   (link->stage == Link::Stage::Head || link->stage == Link::Stage::Body ||
-                    link->stage == Link::Stage::Lingering);
-        });
-        if (victim == links.end()) continue;
-        Drop(std::move(*victim));
-        if (tls) return Pass(NextHandshaker(), std::move(newcomer));
-        newcomer->fresh = true;
-        links.push_back(std::move(newcomer));
-        return;
-    }
-    TurnAway(std::move(newcomer));
-}
-
-std::vector<std::pair<int, std::string>> Gate::Crowded(const std::string& peer) {
-    std::vector<std::pair<int, std::string>> crowded;
-    {
-        const std::scoped_lock lock(mutex);
-        const int own = openByAddress[peer];
-        for (const auto& [address, count] : openByAddress) {
-            if (count > own) crowded.emplace_back(count, address);
-        }
-    }
-    std::ranges::sort(crowded, std::greater());
-    return crowded;
+    if (lingering >= limits.connections) return false;
+    ++lingering;
+    return true;
 }
 
 bool Gate::Hold(Link& link, size_t bytes) {
@@ -142,18 +128,44 @@ void Gate::Release(Link& link) {
 
 void Gate::Drop(std::unique_ptr<Link> link) {
     Release(*link);
-    const std::scoped_lock lock(mutex);
-    if (link->refused) {
-        --lingering;
-    } else {
-        CountClosed(link->peer);
+    {
+        const std::scoped_lock lock(mutex);
+        if (link->refused) {
+            --lingering;
+        } else if (link->counted) {
+            CountClosed(*link);
+        }
     }
+    // A TLS shutdown and a close need not hold up the other threads.
     link.reset();
 }
 
-void Gate::CountClosed(const std::string& peer) {
+void Gate::CountClosed(Link& link) {
+    link.counted = false;
     --open;
-    if (--openByAddress[peer] == 0) openByAddress.erase(peer);
+    if (--openByAddress[link.peer] == 0) {
+        openByAddress.erase(link.peer);
+        hellosByAddress.erase(link.peer);
+    }
+    std::vector<Link*>& fromThere = linksByAddress[link.peer];
+    std::erase(fromThere, &link);
+    if (fromThere.empty()) linksByAddress.erase(link.peer);
+}
+
+GateLoop& Gate::NextHandshaker() {
+    return *handshakers[nextHandshaker++ % handshakers.size()];
+}
+
+bool Gate::MayAnswerHello(const std::string& peer) {
+    const auto now = Clock::now();
+    const double most = kHellosAtOnce;
+    const std::scoped_lock lock(mutex);
+    auto& [hellos, counted] = hellosByAddress.try_emplace(peer, most, now).first->second;
+    hellos = std::min(most, hellos + std::chrono::duration<double>(now - counted).count() * kHellosPerSecond);
+    counted = now;
+    if (hellos < 1) return false;
+    hellos -= 1;
+    return true;
 }
 
 }  // namespace vandoria::server

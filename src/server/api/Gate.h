@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "server/api/FrontLimits.h"
+#include "server/api/GateLoop.h"
 #include "server/api/Refusal.h"
 
 namespace httplib {
@@ -24,8 +25,6 @@ class Stream;
 typedef struct ssl_ctx_st SSL_CTX;
 
 namespace vandoria::server {
-
-struct Link;
 
 /// What a request's head allows of its body.
 struct Screening {
@@ -37,8 +36,9 @@ struct Screening {
 
 /// What the gate asks of the services about a request.
 struct Doorkeeper {
-    /// Runs on a worker: it reads the request, and writes the answer into the stream.
-    std::function<void(httplib::Stream&)> serve;
+    /// Runs on a worker: it reads the request, and writes the answer into the stream. It says whether the connection
+    /// stays open for the caller's next request, which it may only when `mayKeep` allows.
+    std::function<bool(httplib::Stream&, bool mayKeep)> serve;
     /// Runs on the reading thread, so it may not wait: called once the head has come and before any more of a body
     /// of `length` bytes is read.
     std::function<Screening(std::string_view head, size_t length)> screen;
@@ -51,69 +51,65 @@ std::optional<std::string_view> HeadField(std::string_view head, std::string_vie
 
 /// Reads and writes every connection without blocking, on one thread, so that a slow or silent caller holds no worker:
 /// a worker gets a request only once it has come whole, and gives back its answer for the gate to send. TLS handshakes
-/// are made on threads of their own. It keeps the front's limits: connections per address and in all, the time a
-/// request has to arrive, the requests that may wait for a worker and the bytes held for bodies and answers; past them
-/// it answers 503 by itself.
+/// are made on threads of their own, and a connection in its handshake is one being read like any other. It keeps the
+/// front's limits: connections per address and in all, the time a request has to arrive, the requests that may wait
+/// for a worker and the bytes held for bodies and answers; past them it answers 503 by itself.
 class Gate {
 public:
-    /// Without `tls` it speaks plain HTTP.
+    /// Without `tls` it speaks plain HTTP. Its threads start last, once all they use is made.
     Gate(const FrontLimits& limits, SSL_CTX* tls, Doorkeeper doorkeeper);
-    /// Drops what has not arrived whole, and lets the requests that have be answered.
+    /// Drops what has not arrived whole, lets the requests that have be answered, and sends the answers made, for a
+    /// few seconds at most.
     ~Gate();
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
 
     /// Takes an accepted socket, or closes it. It never blocks.
     void Admit(int socket);
 
 private:
-    /// A thread's connections, and the way to hand it more.
-    struct Loop {
-        std::vector<std::unique_ptr<Link>> arriving;
-        /// Wakes the thread when a connection arrives.
-        int wake[2] = {-1, -1};
-        std::jthread thread;
-    };
-
-    /// Closes the connection with 503.
+    /// Counts a newcomer among the open connections; false when there is no room for him.
+    bool Count(Link& link);
+    /// Lets a connection that came past the limit of all take the place of one still being read from an address that
+    /// holds more than its own, the most first; false when there is none. The mutex is held.
+    bool Contend(Link& newcomer);
+    /// The addresses that hold more connections than `peer`, the most first. The mutex is held.
+    std::vector<std::string> Crowded(const std::string& peer);
+    /// Closes an uncounted connection with 503.
     void TurnAway(std::unique_ptr<Link> link);
     /// Counts the link among the refused; false when too many linger already for it to be read until it closes.
-    bool Refuse(Link& link);
-    /// Lets a connection that came past the limit of all take the place of one from an address that holds more than
-    /// its own, or turns it away.
-    void Contend(std::vector<std::unique_ptr<Link>>& links, std::unique_ptr<Link> newcomer);
-    /// The addresses that hold more connections than `peer`, the most first.
-    std::vector<std::pair<int, std::string>> Crowded(const std::string& peer);
+    bool MayLinger();
     /// Takes bytes from the budget for the link's body or answer; false when there is no room.
     bool Hold(Link& link, size_t bytes);
     void Release(Link& link);
+    /// Forgets the link, and closes it outside the lock.
     void Drop(std::unique_ptr<Link> link);
-    /// Counts a connection from `peer` as closed; the mutex is held.
-    void CountClosed(const std::string& peer);
-
-    void Pass(Loop& loop, std::unique_ptr<Link> link);
-    Loop& NextHandshaker();
-    std::vector<std::unique_ptr<Link>> Arrived(Loop& loop);
-    /// Drops what a thread held when it stops.
-    void Abandon(Loop& loop, std::vector<std::unique_ptr<Link>>& links);
+    /// Counts a connection as closed; the mutex is held.
+    void CountClosed(Link& link);
+    GateLoop& NextHandshaker();
+    /// Whether the address may have one more hello answered now; each address has a few a second, so that the
+    /// handshakes of a few addresses do not keep everyone else's waiting.
+    bool MayAnswerHello(const std::string& peer);
 
     void Read(std::stop_token stop);
-    /// Takes the connections handed to the reader, letting those that came past the limit of all contend.
-    void Welcome(std::vector<std::unique_ptr<Link>>& links);
-    /// Moves a connection on after the reader has served it; false when it is done with.
-    bool Advance(std::unique_ptr<Link>& link, bool ready);
-    /// Reads what has come of the request; false once the link has gone to a worker or been dropped.
-    bool Gather(std::unique_ptr<Link>& link);
+    /// Moves a connection on once it is ready.
+    void Advance(Link& link);
+    /// Reads what has come of the request; once it is whole it goes to a worker.
+    void Gather(Link& link);
     void AfterHead(Link& link);
     /// What the services and the budget allow of the link's body.
     Screening Screen(Link& link);
-    /// Queues a request for a worker, or answers 503.
-    void Hand(std::unique_ptr<Link> link);
-    /// Sends what the caller takes of the answer; false once the link is done with.
-    bool Deliver(std::unique_ptr<Link>& link);
+    /// Queues a request for a worker, or answers 503 at once.
+    void Hand(Link& link);
+    /// Sends what the caller takes of the answer, then waits for his next request or closes.
+    void Deliver(Link& link);
 
-    void Shake(std::stop_token stop, Loop& loop);
-    void Work();
-    /// The next request waiting for a worker; nothing once the gate closes.
-    std::unique_ptr<Link> NextWhole();
+    void Shake(std::stop_token stop, GateLoop& loop);
+    /// Goes on with a handshake, once its address may have its hello answered.
+    void Greet(GateLoop& loop, Link& link);
+    void Work(std::stop_token stop);
+    /// The next request waiting for a worker; nothing once the gate closes and none is left.
+    std::unique_ptr<Link> NextWhole(std::stop_token stop);
     /// Reads the body only for a ticket found live, and refuses the request otherwise.
     void Check(Link& link);
     void Serve(Link& link);
@@ -123,20 +119,29 @@ private:
     const Doorkeeper doorkeeper;
 
     std::mutex mutex;
-    std::condition_variable queued;
+    std::condition_variable_any queued;
     std::deque<std::unique_ptr<Link>> whole;
     std::map<std::string, int> openByAddress;
+    /// The open connections of each address, so that one may make way for a newcomer wherever it is.
+    std::map<std::string, std::vector<Link*>> linksByAddress;
     std::map<std::string, size_t> heldByAddress;
+    /// The hellos each address with open connections may have answered at once, and when they were counted.
+    std::map<std::string, std::pair<double, Clock::time_point>> hellosByAddress;
     int open = 0;
     /// Refused, and read until they close.
     int lingering = 0;
     size_t held = 0;
     bool closing = false;
+    /// Set once the reading thread only sends the answers that are left.
+    std::atomic<bool> finishing = false;
 
-    std::vector<std::thread> workers;
-    std::vector<std::unique_ptr<Loop>> handshakers;
+    GateLoop reader;
+    std::vector<std::unique_ptr<GateLoop>> handshakers;
     std::atomic<size_t> nextHandshaker = 0;
-    Loop reader;
+    /// Last, so that a failure to start one stops and joins those started, before what they use goes.
+    std::vector<std::jthread> handshaking;
+    std::vector<std::jthread> workers;
+    std::jthread reading;
 };
 
 }  // namespace vandoria::server

@@ -1,7 +1,6 @@
 #include <utility>
 
 #include "server/api/Gate.h"
-#include "server/api/GateThreads.h"
 #include "server/api/Link.h"
 
 namespace vandoria::server {
@@ -11,82 +10,62 @@ namespace {
 using Stage = Link::Stage;
 using Progress = Link::Progress;
 
+/// How long the answers already made may still take to be sent once the gate closes.
+constexpr auto kLastAnswers = std::chrono::seconds(5);
+
 /// What comes of the request once its head has been screened: the body that came with it, when it is to be read.
 Progress AfterScreening(Link& link) {
-    if (link.stage == Stage::Serving) return Progress::Whole;
-    return link.stage == Stage::Body ? link.Receive() : Progress::Partial;
+    if (link.GetStage() == Stage::Serving) return Progress::Whole;
+    return link.GetStage() == Stage::Body ? link.Receive() : Progress::Partial;
 }
 
 }  // namespace
 
 void Gate::Read(std::stop_token stop) {
     BlockHangUpSignal();
-    std::vector<std::unique_ptr<Link>> links;
-    std::vector<pollfd> ready;
-    while (!stop.stop_requested()) {
-        Welcome(links);
-        Sweep(links);
-        Wait(reader.wake, links, ready);
-        const auto now = Clock::now();
-        for (size_t i = 0; i < links.size(); ++i) {
-            if (!Advance(links[i], IsDue(*links[i], ready[i + 1]))) continue;
-            if (now >= links[i]->deadline) Drop(std::move(links[i]));
-        }
-        Sweep(links);
-    }
-    Abandon(reader, links);
+    const GateLoop::Steps steps{.ready = [this](Link& link) { Advance(link); },
+                                .expired = [this](Link& link) { Drop(reader.Take(link)); }};
+    reader.Run(stop, steps);
+    finishing = true;
+    reader.Finish(
+        steps,
+        [this](Link& link) {
+            if (link.GetStage() != Stage::Answering) Drop(reader.Take(link));
+        },
+        kLastAnswers);
+    for (auto& link : reader.Leftovers()) Drop(std::move(link));
 }
 
-void Gate::Welcome(std::vector<std::unique_ptr<Link>>& links) {
-    for (auto& link : Arrived(reader)) {
-        if (link->contending) {
-            Contend(links, std::move(link));
-        } else {
-            links.push_back(std::move(link));
-        }
+void Gate::Advance(Link& link) {
+    if (link.evicted) return Drop(reader.Take(link));
+    switch (link.GetStage()) {
+        case Stage::Head:
+        case Stage::Body: return Gather(link);
+        case Stage::Answering: return Deliver(link);
+        case Stage::Lingering:
+            if (link.Drain() == Progress::Broken) Drop(reader.Take(link));
+            return;
+        default: return;
     }
 }
 
-bool Gate::Advance(std::unique_ptr<Link>& link, bool ready) {
-    if (!ready) return true;
-    if ((link->stage == Stage::Head || link->stage == Stage::Body) && !Gather(link)) return false;
-    if (link->stage == Stage::Answering) return Deliver(link);
-    if (link->stage == Stage::Lingering && link->Drain() == Progress::Broken) {
-        Drop(std::move(link));
-        return false;
-    }
-    return true;
-}
-
-bool Gate::Gather(std::unique_ptr<Link>& link) {
-    Progress progress = link->Receive();
+void Gate::Gather(Link& link) {
+    Progress progress = link.Receive();
     if (progress == Progress::Headed) {
-        AfterHead(*link);
-        progress = AfterScreening(*link);
+        AfterHead(link);
+        progress = AfterScreening(link);
     }
-    if (progress == Progress::Broken) {
-        Drop(std::move(link));
-        return false;
-    }
-    if (progress == Progress::Whole) link->stage = Stage::Serving;
-    if (link->stage == Stage::Serving || link->stage == Stage::Checking) {
-        Hand(std::move(link));
-        return false;
-    }
-    return true;
+    if (progress == Progress::Broken) return Drop(reader.Take(link));
+    if (link.GetStage() == Stage::Serving || link.GetStage() == Stage::Checking) Hand(link);
 }
 
 void Gate::AfterHead(Link& link) {
-    if (link.Headed()) {
-        link.stage = Stage::Serving;
-        return;
-    }
+    if (link.Headed()) return;
     Screening screening = Screen(link);
     if (screening.refusal) {
         link.Answer(WholeAnswer(*screening.refusal), false, std::chrono::seconds(limits.answerSeconds));
     } else if (!screening.ticket.empty()) {
-        link.ticket = std::move(screening.ticket);
-        link.stage = Stage::Checking;
+        link.AwaitCheck(std::move(screening.ticket));
     } else {
         link.ReadBody();
     }
@@ -98,34 +77,30 @@ Screening Gate::Screen(Link& link) {
     return screening;
 }
 
-void Gate::Hand(std::unique_ptr<Link> link) {
-    bool ending = false;
+void Gate::Hand(Link& link) {
     {
         const std::scoped_lock lock(mutex);
-        ending = closing;
-        if (!ending && whole.size() < static_cast<size_t>(limits.waiting)) {
-            whole.push_back(std::move(link));
+        // One that made way for a newcomer is closed by the next sweep.
+        if (link.evicted) return;
+        if (!closing && whole.size() < static_cast<size_t>(limits.waiting)) {
+            whole.push_back(reader.Take(link));
             queued.notify_one();
             return;
         }
     }
-    if (ending) {
-        Drop(std::move(link));
-        return;
-    }
-    Release(*link);
-    link->Answer(BusyAnswer(), link->stage == Stage::Serving, std::chrono::seconds(limits.answerSeconds));
-    Pass(reader, std::move(link));
+    Release(link);
+    link.Answer(BusyAnswer(), link.GetStage() == Stage::Serving, std::chrono::seconds(limits.answerSeconds));
 }
 
-bool Gate::Deliver(std::unique_ptr<Link>& link) {
-    const Progress progress = link->SendSome();
-    if (progress == Progress::Broken || (progress == Progress::Whole && link->readWhole)) {
-        Drop(std::move(link));
-        return false;
+void Gate::Deliver(Link& link) {
+    const Progress progress = link.SendSome();
+    if (progress == Progress::Partial) return;
+    if (progress == Progress::Whole && link.keepAlive && !finishing) {
+        Release(link);
+        return link.Renew(limits);
     }
-    if (progress == Progress::Whole) link->Linger();
-    return true;
+    if (progress == Progress::Broken || link.readWhole) return Drop(reader.Take(link));
+    link.Linger();
 }
 
 }  // namespace vandoria::server

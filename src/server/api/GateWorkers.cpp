@@ -3,50 +3,52 @@
 
 #include "platform/base/Log.h"
 #include "server/api/Gate.h"
-#include "server/api/GateThreads.h"
 #include "server/api/Link.h"
 #include "server/api/LinkStream.h"
 
 namespace vandoria::server {
 
-void Gate::Shake(std::stop_token stop, Loop& loop) {
+namespace {
+
+/// How long a hello waits when its address has had its share answered.
+constexpr auto kHelloRest = std::chrono::milliseconds(50);
+
+}  // namespace
+
+void Gate::Shake(std::stop_token stop, GateLoop& loop) {
     BlockHangUpSignal();
-    std::vector<std::unique_ptr<Link>> links;
-    std::vector<pollfd> ready;
-    while (!stop.stop_requested()) {
-        for (auto& link : Arrived(loop)) links.push_back(std::move(link));
-        Wait(loop.wake, links, ready);
-        const auto now = Clock::now();
-        for (size_t i = 0; i < links.size(); ++i) {
-            Link& link = *links[i];
-            const auto progress = IsDue(link, ready[i + 1]) ? link.Shake() : Link::Progress::Partial;
-            if (progress == Link::Progress::Whole) {
-                link.stage = Link::Stage::Head;
-                Pass(reader, std::move(links[i]));
-            } else if (progress == Link::Progress::Broken || now >= link.deadline) {
-                Drop(std::move(links[i]));
-            }
-        }
-        Sweep(links);
-    }
-    Abandon(loop, links);
+    const GateLoop::Steps steps{.ready = [this, &loop](Link& link) { Greet(loop, link); },
+                                .expired = [this, &loop](Link& link) { Drop(loop.Take(link)); }};
+    loop.Run(stop, steps);
+    for (auto& link : loop.Leftovers()) Drop(std::move(link));
 }
 
-void Gate::Work() {
+void Gate::Greet(GateLoop& loop, Link& link) {
+    if (link.evicted) return Drop(loop.Take(link));
+    if (link.HasHello() && !MayAnswerHello(link.peer)) {
+        link.restUntil = Clock::now() + kHelloRest;
+        return;
+    }
+    const Link::Progress progress = link.Shake();
+    if (progress == Link::Progress::Whole) reader.Pass(loop.Take(link));
+    if (progress == Link::Progress::Broken) Drop(loop.Take(link));
+}
+
+void Gate::Work(std::stop_token stop) {
     BlockHangUpSignal();
-    while (std::unique_ptr<Link> link = NextWhole()) {
-        if (link->stage == Link::Stage::Checking) {
+    while (std::unique_ptr<Link> link = NextWhole(stop)) {
+        if (link->GetStage() == Link::Stage::Checking) {
             Check(*link);
         } else {
             Serve(*link);
         }
-        Pass(reader, std::move(link));
+        reader.Pass(std::move(link));
     }
 }
 
-std::unique_ptr<Link> Gate::NextWhole() {
+std::unique_ptr<Link> Gate::NextWhole(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    queued.wait(lock, [this] { return closing || !whole.empty(); });
+    queued.wait(lock, stop, [this] { return closing || !whole.empty(); });
     if (whole.empty()) return nullptr;
     std::unique_ptr<Link> link = std::move(whole.front());
     whole.pop_front();
@@ -68,15 +70,19 @@ void Gate::Check(Link& link) {
 
 void Gate::Serve(Link& link) {
     LinkStream stream(link);
+    link.keepAlive = false;
     try {
-        doorkeeper.serve(stream);
+        link.keepAlive = doorkeeper.serve(stream, link.MayKeep());
     } catch (const std::exception& error) {
         Log::Error("A request went unanswered: {}", error.what());
     }
     Release(link);
     std::string().swap(link.received);
     std::string answer = std::move(link.answer);
-    if (answer.size() > kSmallest && !Hold(link, answer.size())) answer = BusyAnswer();
+    if (answer.size() > kSmallest && !Hold(link, answer.size())) {
+        answer = BusyAnswer();
+        link.keepAlive = false;
+    }
     link.Answer(std::move(answer), true, std::chrono::seconds(limits.answerSeconds));
 }
 

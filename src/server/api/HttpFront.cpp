@@ -63,9 +63,10 @@ public:
         if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
         Doorkeeper doorkeeper{
             .serve =
-                [this](httplib::Stream& stream) {
+                [this](httplib::Stream& stream, bool mayKeep) {
                     bool closed = false;
-                    this->process_request(stream, true, closed, nullptr);
+                    const bool answered = this->process_request(stream, !mayKeep, closed, nullptr);
+                    return answered && mayKeep && !closed;
                 },
             .screen = [this](std::string_view head, size_t length) { return ScreenHead(desk, head, length); },
             .ticketIsLive = [this](const std::string& ticket) { return desk.ticketIsLive(ticket); }};

@@ -7,9 +7,10 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <openssl/bio.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +19,9 @@
 namespace vandoria::server {
 
 namespace {
+
+/// What an answer may send each time its thread comes to it, so that a fast reader of a large one takes his turn.
+constexpr size_t kMostSentAtOnce = 256 << 10;
 
 std::string_view ReasonOf(Status status) {
     switch (status) {
@@ -85,7 +89,7 @@ Link::Link(int socket, SSL_CTX* tls, const FrontLimits& limits) : socket(socket)
     if (this->tls) {
         SSL_set_fd(this->tls, socket);
         SSL_set_accept_state(this->tls);
-        stage = Stage::Handshake;
+        Become(Stage::Handshake);
     }
 }
 
@@ -99,27 +103,45 @@ Link::~Link() {
     close(socket);
 }
 
-short Link::Events() const {
+uint32_t Link::Events() const {
     const bool writes = stage == Stage::Answering;
-    return writes != flipped ? POLLOUT : POLLIN;
+    return writes != flipped ? EPOLLOUT : EPOLLIN;
+}
+
+bool Link::HasMore() const {
+    if (stage != Stage::Head && stage != Stage::Body) return false;
+    return carried > 0 || (tls && SSL_pending(tls) > 0);
+}
+
+void Link::Become(Stage next) {
+    stage = next;
+    evictable = next == Stage::Handshake || next == Stage::Head || next == Stage::Body || next == Stage::Lingering;
+}
+
+bool Link::HasHello() const {
+    char first;
+    return BIO_number_read(SSL_get_rbio(tls)) == 0 && recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
 }
 
 Link::Progress Link::Shake() {
     const int result = SSL_do_handshake(tls);
-    if (result == 1) return Progress::Whole;
-    return MayGoOn(result, false) ? Progress::Partial : Progress::Broken;
+    if (result != 1) return MayGoOn(result, false) ? Progress::Partial : Progress::Broken;
+    sealedAtHandshake = BIO_number_read(SSL_get_rbio(tls));
+    Become(Stage::Head);
+    return Progress::Whole;
 }
 
 void Link::Answer(std::string bytes, bool wholeRequest, std::chrono::seconds time) {
     answer = std::move(bytes);
     readWhole = wholeRequest;
-    stage = Stage::Answering;
+    Become(Stage::Answering);
     deadline = Clock::now() + time;
 }
 
 Link::Progress Link::SendSome() {
     flipped = false;
-    while (sent < answer.size()) {
+    for (const size_t most = sent + kMostSentAtOnce; sent < answer.size();) {
+        if (sent >= most) return Progress::Partial;
         const size_t size = std::min(kPiece, answer.size() - sent);
         const ssize_t part = tls ? SSL_write(tls, answer.data() + sent, static_cast<int>(size))
                                  : ::send(socket, answer.data() + sent, size, MSG_NOSIGNAL);
@@ -130,6 +152,21 @@ Link::Progress Link::SendSome() {
         return (tls ? MayGoOn(static_cast<int>(part), true) : WouldBlock()) ? Progress::Partial : Progress::Broken;
     }
     return Progress::Whole;
+}
+
+void Link::Renew(const FrontLimits& limits) {
+    ++answered;
+    for (std::string* bytes : {&ticket, &answer}) std::string().swap(*bytes);
+    received = std::move(following);
+    following.clear();
+    carried = received.size();
+    headSize = length = sent = drained = 0;
+    expected.reset();
+    partReads = 0;
+    keepAlive = false;
+    flipped = false;
+    deadline = Clock::now() + std::chrono::seconds(limits.requestSeconds);
+    Become(Stage::Head);
 }
 
 void Link::SendAtOnce(std::string_view bytes) {
@@ -145,8 +182,14 @@ void Link::Linger() {
     if (tls && SSL_is_init_finished(tls)) SSL_shutdown(tls);
     ERR_clear_error();
     shutdown(socket, SHUT_WR);
-    stage = Stage::Lingering;
+    Become(Stage::Lingering);
     flipped = false;
+    deadline = Clock::now() + kLingering;
+}
+
+void Link::Refuse() {
+    refused = true;
+    Become(Stage::Lingering);
     deadline = Clock::now() + kLingering;
 }
 

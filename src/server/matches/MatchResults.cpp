@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace vandoria::server {
 namespace {
 
@@ -10,24 +12,23 @@ constexpr std::size_t kMostEntries = 1 << 16;
 
 }  // namespace
 
-void MatchResults::Begin(const std::string& match, UtcTime started, const std::vector<std::string>& players) {
+/// The id is stored with what the match paid, so it bears the time too: serial numbers start again with the relay.
+void MatchResults::Begin(std::uint64_t match, const std::string& player, UtcTime started) {
     const std::scoped_lock lock(turn);
-    for (const std::string& player : players) Push(player, {match, started, std::nullopt, std::nullopt});
+    const std::string id = fmt::format("relay:{}:{}", match, started.time_since_epoch().count());
+    Push(player, {.match = match, .id = id, .started = started});
 }
 
-void MatchResults::Add(const std::string& match, UtcTime started, UtcTime ended,
-                       const std::vector<std::string>& players, const std::vector<Outcome>& outcomes) {
+void MatchResults::Decide(std::uint64_t match, UtcTime ended, const std::vector<std::string>& players,
+                          const std::vector<Outcome>& outcomes) {
     const std::scoped_lock lock(turn);
     for (std::size_t slot = 0; slot < players.size() && slot < outcomes.size(); ++slot) {
-        std::deque<MatchResult>& results = byPlayer[players[slot]];
-        const auto going =
-            std::find_if(results.rbegin(), results.rend(), [](const MatchResult& result) { return !result.ended; });
-        if (going == results.rend()) {
-            Push(players[slot], {match, started, ended, outcomes[slot]});
-        } else {
-            going->ended = ended;
-            going->outcome = outcomes[slot];
-        }
+        const auto results = byPlayer.find(players[slot]);
+        if (results == byPlayer.end()) continue;
+        const auto found = std::ranges::find(results->second, match, &MatchResult::match);
+        if (found == results->second.end() || found->ended) continue;
+        found->ended = ended;
+        found->outcome = outcomes[slot];
     }
 }
 

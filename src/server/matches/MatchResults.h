@@ -14,8 +14,11 @@ namespace vandoria::server {
 
 /// A relayed match of one of its players: the time he spent in it, and how it ended for him once the relay knows.
 struct MatchResult {
-    /// Tells one match from another.
+    /// The serial number of the match's room, which no other match of this run of the relay shares.
+    std::uint64_t match = 0;
+    /// Tells one match from another, across runs too.
     std::string id;
+    /// His first sealed input.
     UtcTime started;
     /// Both unknown while it goes on, and for good when it never ends with a decision.
     std::optional<UtcTime> ended;
@@ -26,11 +29,11 @@ struct MatchResult {
 /// Any thread may use it.
 class MatchResults {
 public:
-    /// `players` by slot, as the relay knows them.
-    void Begin(const std::string& match, UtcTime started, const std::vector<std::string>& players);
-    /// Ends, for each of `players`, his newest match that goes on, or adds one when none does. `outcomes` by slot.
-    void Add(const std::string& match, UtcTime started, UtcTime ended, const std::vector<std::string>& players,
-             const std::vector<Outcome>& outcomes);
+    /// The player plays in that match from `started` on.
+    void Begin(std::uint64_t match, const std::string& player, UtcTime started);
+    /// Ends that match for each of `players` who has begun it; the others never played it. Both by slot.
+    void Decide(std::uint64_t match, UtcTime ended, const std::vector<std::string>& players,
+                const std::vector<Outcome>& outcomes);
     /// The player's, oldest first.
     std::vector<MatchResult> Of(const std::string& player) const;
 

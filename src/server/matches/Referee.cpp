@@ -5,22 +5,26 @@
 namespace vandoria::server {
 namespace {
 
-/// Tells once, at the final whistle.
+/// Tells of each player as he begins, and of the match once, at the final whistle.
 class RefereedMatch : public MatchWatcher {
 public:
-    RefereedMatch(const lockstep::StartPacket& opening, std::vector<std::string> userIds, const MatchDecided& onDecided)
-        : referee(opening), userIds(std::move(userIds)), onDecided(onDecided) {}
+    RefereedMatch(std::uint64_t room, const lockstep::StartPacket& opening, std::vector<std::string> userIds,
+                  const MatchReports& reports)
+        : room(room), referee(opening), userIds(std::move(userIds)), reports(reports) {}
+
+    void Began(int slot, double) override { reports.onBegun(room, userIds.at(slot)); }
 
     void Sealed(std::span<const lockstep::PackedInput> inputs, double secondsPlayed) override {
         if (referee.Outcomes()) return;
         referee.Step(inputs);
-        if (const auto outcomes = referee.Outcomes()) onDecided(secondsPlayed, userIds, *outcomes);
+        if (const auto outcomes = referee.Outcomes()) reports.onDecided(room, secondsPlayed, userIds, *outcomes);
     }
 
 private:
+    std::uint64_t room;
     Referee referee;
     std::vector<std::string> userIds;
-    const MatchDecided& onDecided;
+    const MatchReports& reports;
 };
 
 }  // namespace
@@ -57,11 +61,10 @@ std::optional<std::vector<Outcome>> Referee::Outcomes() const {
     return outcomes;
 }
 
-std::unique_ptr<MatchWatcher> Referees::Watch(const lockstep::StartPacket& opening,
+std::unique_ptr<MatchWatcher> Referees::Watch(std::uint64_t room, const lockstep::StartPacket& opening,
                                               const std::vector<std::string>& userIds) {
-    if (!onDecided) return nullptr;
-    onDecided(0, userIds, {});
-    return std::make_unique<RefereedMatch>(opening, userIds, onDecided);
+    if (!reports.onBegun || !reports.onDecided) return nullptr;
+    return std::make_unique<RefereedMatch>(room, opening, userIds, reports);
 }
 
 }  // namespace vandoria::server

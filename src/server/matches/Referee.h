@@ -30,21 +30,26 @@ private:
     sim::EventList events;
 };
 
-/// Told of each match as it begins, with no outcomes, and again once the referee has decided it: how long it took, and
-/// by slot its users and their outcomes.
-using MatchDecided =
-    std::function<void(double seconds, const std::vector<std::string>& userIds, const std::vector<Outcome>& outcomes)>;
+/// What the referees tell of each match, by the serial number of its room, which no other match of the relay shares.
+struct MatchReports {
+    /// The player has played his first sealed input.
+    std::function<void(std::uint64_t match, const std::string& userId)> onBegun;
+    /// The final whistle, that many seconds into the match: by slot, its users and their outcomes.
+    std::function<void(std::uint64_t match, double seconds, const std::vector<std::string>& userIds,
+                       const std::vector<Outcome>& outcomes)>
+        onDecided;
+};
 
 /// A referee for each match of the relay, on the relay's thread.
 class Referees : public MatchObserver {
 public:
-    explicit Referees(MatchDecided onDecided) : onDecided(std::move(onDecided)) {}
+    explicit Referees(MatchReports reports) : reports(std::move(reports)) {}
 
-    std::unique_ptr<MatchWatcher> Watch(const lockstep::StartPacket& opening,
+    std::unique_ptr<MatchWatcher> Watch(std::uint64_t room, const lockstep::StartPacket& opening,
                                         const std::vector<std::string>& userIds) override;
 
 private:
-    MatchDecided onDecided;
+    MatchReports reports;
 };
 
 }  // namespace vandoria::server

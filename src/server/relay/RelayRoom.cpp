@@ -45,11 +45,15 @@ bool RelayRoom::AreValid(const RoomOptions& options, const std::string& creator)
            placed.size() <= options.maxPlayers && AreValidUsers(options.expectedUsers) && Fits({}, options.properties);
 }
 
-RelayRoom::RelayRoom(std::uint64_t serial, Realm realm, const RoomOptions& options, MatchObserver* observer)
+RelayRoom::RelayRoom(std::uint64_t serial, const Visitor& maker, const RoomOptions& options, double leastPlaceSeconds,
+                     MatchObserver* observer)
     : serial(serial),
-      realm(std::move(realm)),
+      makerAddress(maker.address),
+      realm(maker.realm),
       lobby(options.lobby),
-      playerTtlSeconds(std::min(options.playerTtlMilliseconds / 1000.0, kLongestPlayerTtlSeconds)),
+      // A joiner's place is not the maker's to give away sooner than the game tries to come back.
+      playerTtlSeconds(
+          std::max(std::min(options.playerTtlMilliseconds / 1000.0, kLongestPlayerTtlSeconds), leastPlaceSeconds)),
       room{.name = options.name,
            .maxPlayers = options.maxPlayers,
            .visible = options.visible,
@@ -181,6 +185,7 @@ void RelayRoom::BeginMatch() {
         match->SetPresent(member.slot, member.visitor != nullptr);
         players.push_back(member.userId);
     }
+    begun.assign(players.size(), false);
     if (observer) match->onSealed = [this](std::span<const lockstep::PackedInput> inputs) { Show(inputs); };
 }
 
@@ -189,9 +194,20 @@ void RelayRoom::Show(std::span<const lockstep::PackedInput> inputs) {
         const std::optional<lockstep::StartPacket> opening = match->Opening();
         if (!opening) return;
         watched = true;
-        watcher = observer->Watch(*opening, players);
+        watcher = observer->Watch(serial, *opening, players);
     }
-    if (watcher) watcher->Sealed(inputs, secondsPlayed);
+    if (!watcher) return;
+    TellWhoBegan();
+    watcher->Sealed(inputs, secondsPlayed);
+}
+
+/// A seat counts from its own first sealed input: one who refused the opening has not played, whatever was sealed.
+void RelayRoom::TellWhoBegan() {
+    for (int slot = 0; slot < std::ssize(begun); ++slot) {
+        if (begun[slot] || !match->HasPlayed(slot)) continue;
+        begun[slot] = true;
+        watcher->Began(slot, secondsPlayed);
+    }
 }
 
 void RelayRoom::Keep(double seconds) {

@@ -17,12 +17,16 @@ public:
 
     static bool AreValid(const online::RoomOptions& options, const std::string& creator);
 
-    RelayRoom(std::uint64_t serial, Realm realm, const online::RoomOptions& options, MatchObserver* observer = nullptr);
+    /// A dropped player's place waits at least `leastPlaceSeconds`, whatever the options ask.
+    RelayRoom(std::uint64_t serial, const Visitor& maker, const online::RoomOptions& options, double leastPlaceSeconds,
+              MatchObserver* observer = nullptr);
 
     std::uint64_t Serial() const { return serial; }
     const std::string& Name() const { return room.name; }
     /// What it takes of its thread's places, from its making on: its size.
     int Places() const { return room.maxPlayers; }
+    /// The IP address of the connection that made it.
+    std::uint32_t MakerAddress() const { return makerAddress; }
 
     /// A room gives up its name once its match has begun, so that the rematch can take it while a player lingers here.
     bool IsNamed(const Realm& realm, const std::string& name) const;
@@ -77,8 +81,10 @@ private:
     void Admit(Visitor& visitor, const online::RoomPlayer& player);
     void BeginMatch();
     void Show(std::span<const lockstep::PackedInput> inputs);
+    void TellWhoBegan();
 
     std::uint64_t serial;
+    std::uint32_t makerAddress;
     Realm realm;
     online::Lobby lobby;
     double playerTtlSeconds;
@@ -93,6 +99,8 @@ private:
     bool watched = false;
     /// By slot.
     std::vector<std::string> players;
+    /// By slot: whether the watcher has heard that the seat has played.
+    std::vector<bool> begun;
     double secondsPlayed = 0;
 };
 

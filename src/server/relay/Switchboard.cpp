@@ -16,6 +16,8 @@ using namespace online;
 
 /// Greeted visitors, who have proved a token.
 constexpr std::size_t kMostVisitors = 1024;
+/// A player holds a place in one room at a time and may keep one in another, the room of his last match while he finds
+/// a rematch; a room stands only while someone holds or keeps a place in it.
 constexpr std::size_t kMostRooms = 2 * kMostVisitors;
 /// Connections in any state. Many more than the places, so that strangers who connect from many addresses, or who come
 /// back as fast as they are sent away, cannot keep a player from greeting: 64 addresses take a third. ENet numbers
@@ -117,6 +119,7 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
             visitors
                 .emplace(event.peer, Visitor{.host = host,
                                              .peer = event.peer,
+                                             .address = host.AddressOf(event.peer).host,
                                              .allowance = static_cast<double>(limits.burstBytes),
                                              .forgedAllowance = static_cast<double>(limits.forgedBurstBytes),
                                              .nonce = relay::FreshNonce()})
@@ -245,11 +248,11 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& reque
     if (visitor.room || !RelayRoom::AreValid(options, visitor.userId)) return RelayError::InvalidRequest;
     if (options.name.empty()) options.name = UnpredictableGuid();
     if (FindRoom(visitor, options.name).second) return RelayError::RoomExists;
-    if (HoldsMostRooms(visitor.userId)) return RelayError::TooManyRooms;
+    if (HoldsMostRooms(visitor.userId) || AddressMadeMostRooms(visitor.address)) return RelayError::TooManyRooms;
     if (FreePlaces() < options.maxPlayers) return SendToRoomiest(visitor, options.maxPlayers);
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
     if (!TakeRoomAllowance(visitor.userId)) return RelayError::TooManyRooms;
-    RelayRoom& room = rooms.emplace_back(++directory.roomsMade, visitor.realm, options, observer);
+    RelayRoom& room = rooms.emplace_back(++directory.roomsMade, visitor, options, limits.leastPlaceSeconds, observer);
     placesHeld += room.Places();
     return Enter(visitor, room);
 }
@@ -295,6 +298,15 @@ bool Switchboard::HoldsMostRooms(const std::string& userId) const {
         held += std::ranges::count_if(shard->rooms, [&](const RelayRoom& room) { return room.HasPlaceFor(userId); });
     }
     return held >= limits.roomsPerPlayer;
+}
+
+/// Accounts cost little, so their rooms are counted by where they come from too, on every thread.
+bool Switchboard::AddressMadeMostRooms(std::uint32_t address) const {
+    long made = 0;
+    for (const Switchboard* shard : directory.shards) {
+        made += std::ranges::count(shard->rooms, address, &RelayRoom::MakerAddress);
+    }
+    return made >= limits.roomsPerAddress;
 }
 
 bool Switchboard::TakeRoomAllowance(const std::string& userId) {

@@ -61,6 +61,7 @@ private:
     std::pair<Switchboard*, RelayRoom*> Search(const auto& take, const auto& better) const;
     std::pair<Switchboard*, RelayRoom*> FindRoom(const Visitor& visitor, const std::string& name) const;
     bool HoldsMostRooms(const std::string& userId) const;
+    bool AddressMadeMostRooms(std::uint32_t address) const;
     bool TakeRoomAllowance(const std::string& userId);
 
     void CountIn(const Visitor& newcomer, const RelayRoom& room);

@@ -15,6 +15,8 @@ class RelayRoom;
 struct Visitor {
     online::relay::UdpHost& host;
     online::relay::PeerId peer = 0;
+    /// Its IP address, as the datagrams say.
+    std::uint32_t address = 0;
     double secondsConnected = 0;
     /// What it may still ask for before it counts as a flood, in bytes.
     double allowance = 0;

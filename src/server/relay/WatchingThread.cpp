@@ -16,16 +16,25 @@ class WatchingThread::Queued : public MatchWatcher {
 public:
     Queued(WatchingThread& owner, std::shared_ptr<Watched> watched) : owner(owner), watched(std::move(watched)) {}
 
+    void Began(int slot, double secondsPlayed) override {
+        Queue([slot, secondsPlayed](MatchWatcher& watcher) { watcher.Began(slot, secondsPlayed); });
+    }
+
     void Sealed(std::span<const lockstep::PackedInput> inputs, double secondsPlayed) override {
-        if (watched->givenUp) return;
-        std::vector<lockstep::PackedInput> copy(inputs.begin(), inputs.end());
-        const auto step = [watched = watched, copy = std::move(copy), secondsPlayed] {
-            if (watched->watcher && !watched->givenUp) watched->watcher->Sealed(copy, secondsPlayed);
-        };
-        if (!owner.Post(step)) GiveUp();
+        Queue([copy = std::vector(inputs.begin(), inputs.end()), secondsPlayed](MatchWatcher& watcher) {
+            watcher.Sealed(copy, secondsPlayed);
+        });
     }
 
 private:
+    void Queue(std::function<void(MatchWatcher&)> call) {
+        if (watched->givenUp) return;
+        const auto job = [watched = watched, call = std::move(call)] {
+            if (watched->watcher && !watched->givenUp) call(*watched->watcher);
+        };
+        if (!owner.Post(job)) GiveUp();
+    }
+
     void GiveUp() {
         watched->givenUp = true;
         ++owner.givenUp;
@@ -41,10 +50,12 @@ WatchingThread::WatchingThread(MatchObserver& observer)
 
 WatchingThread::~WatchingThread() = default;
 
-std::unique_ptr<MatchWatcher> WatchingThread::Watch(const lockstep::StartPacket& opening,
+std::unique_ptr<MatchWatcher> WatchingThread::Watch(std::uint64_t room, const lockstep::StartPacket& opening,
                                                     const std::vector<std::string>& userIds) {
     auto watched = std::make_shared<Watched>();
-    const auto begin = [this, watched, opening, userIds] { watched->watcher = observer.Watch(opening, userIds); };
+    const auto begin = [this, watched, room, opening, userIds] {
+        watched->watcher = observer.Watch(room, opening, userIds);
+    };
     if (!Post(begin)) return nullptr;
     return std::make_unique<Queued>(*this, std::move(watched));
 }

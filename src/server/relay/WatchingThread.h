@@ -25,7 +25,7 @@ public:
     ~WatchingThread();
 
     /// Any thread may call it; the watcher that it gives may be used from one thread at a time.
-    std::unique_ptr<MatchWatcher> Watch(const lockstep::StartPacket& opening,
+    std::unique_ptr<MatchWatcher> Watch(std::uint64_t room, const lockstep::StartPacket& opening,
                                         const std::vector<std::string>& userIds) override;
 
     /// Matches given up since the start.

@@ -1,6 +1,7 @@
 #include "server/security/Throttles.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vandoria::server {
 namespace {
@@ -40,7 +41,7 @@ std::chrono::milliseconds BackOff::Try(std::span<const std::string> keys, UtcTim
     for (const std::string& key : keys) {
         Failures& record = failures[key];
         ++record.count;
-        record.last = now;
+        record.before = std::exchange(record.last, now);
     }
     return {};
 }
@@ -49,6 +50,18 @@ void BackOff::Succeed(const std::string& key) {
     const std::scoped_lock lock(mutex);
     const auto found = failures.find(key);
     if (found != failures.end() && --found->second.count <= 0) failures.erase(found);
+}
+
+void BackOff::Withdraw(std::span<const std::string> keys, UtcTime now) {
+    const std::scoped_lock lock(mutex);
+    for (const std::string& key : keys) {
+        const auto found = failures.find(key);
+        if (found == failures.end()) continue;
+        Failures& record = found->second;
+        // A later try has moved the time on, and stays counted.
+        if (record.last == now) record.last = record.before;
+        if (--record.count <= 0) failures.erase(found);
+    }
 }
 
 /// With the lock held.

@@ -41,12 +41,17 @@ public:
     std::chrono::milliseconds Try(std::span<const std::string> keys, UtcTime now);
     /// The key's try succeeded after all: it no longer counts.
     void Succeed(const std::string& key);
+    /// The tries let in at `now` were never made, as when no check had room for them: they count for nothing, and the
+    /// waits run from the failures before them.
+    void Withdraw(std::span<const std::string> keys, UtcTime now);
     void Forget(const std::string& key);
 
 private:
     struct Failures {
         int count = 0;
         UtcTime last;
+        /// What `last` was before it, for a try that is withdrawn.
+        UtcTime before;
     };
 
     std::chrono::milliseconds Wait(const std::string& key, UtcTime now);

@@ -203,6 +203,11 @@ ALTER TABLE passwords ADD COLUMN proved INTEGER NOT NULL DEFAULT 0
                                               R"sql(
 -- Expired sessions are swept in runs of the key, so that a login writes no index by expiry.
 DROP INDEX sessions_by_expiry
+)sql",
+                                              R"sql(
+-- The sweep finds the expired sessions without reading the live ones, which would hold the database for seconds; a
+-- login's write of this index costs far less.
+CREATE INDEX sessions_by_expiry ON sessions (expires)
 )sql"};
 
 }  // namespace vandoria::server

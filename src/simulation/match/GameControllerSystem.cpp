@@ -1,5 +1,6 @@
 #include "simulation/match/GameControllerSystem.h"
 
+#include "simulation/match/Outcome.h"
 #include "simulation/match/Signals.h"
 
 namespace vandoria::sim {
@@ -29,10 +30,11 @@ void DefineWinner(Tick& tick) {
     Frame& frame = tick.frame;
     frame.TimeLeft = 0;
     EnterPhase(frame, MatchState::EndMatch, kFinalWhistleTime);
-    const int lead = frame.SideOf(kHomePlayer).Score - frame.SideOf(kAwayPlayer).Score;
-    tick.Raise(EventEndMatch{.draw = lead == 0,
-                             .winner = lead < 0 ? kAwayPlayer : kHomePlayer,
-                             .lose = lead > 0 ? kAwayPlayer : kHomePlayer});
+    // The referee of a relayed match decides by the same rule, so the screen and the reward agree.
+    const Outcome home = OutcomeOf(frame, kHomePlayer);
+    tick.Raise(EventEndMatch{.draw = home == Outcome::Draw,
+                             .winner = home == Outcome::Defeat ? kAwayPlayer : kHomePlayer,
+                             .lose = home == Outcome::Victory ? kAwayPlayer : kHomePlayer});
 }
 
 void RunClock(Tick& tick) {

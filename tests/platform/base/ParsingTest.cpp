@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/Clock.h"
@@ -45,6 +46,28 @@ TEST(ParsingTest, TheCommandLineHoldsOverTheSettingsFile) {
     EXPECT_FALSE(settings.Parse(3, arguments, [&] { return folder / "settings.ini"; }));
     EXPECT_EQ(server, "line");
     EXPECT_EQ(volume, 3);
+}
+
+TEST(ParsingTest, SettingsReadNumbersInDecimalOnTheLineAndInTheFile) {
+    const struct {
+        const char* text;
+        std::optional<int> read;
+    } cases[] = {{"010", 10}, {"-007", -7}, {"0", 0}, {"0x10", {}}, {"1e3", {}}, {"2147483648", {}}, {"ten", {}}};
+    const TemporaryFolder folder;
+    for (const auto& [text, read] : cases) {
+        for (const bool inFile : {false, true}) {
+            WriteFileAtomically(folder / "settings.ini", inFile ? fmt::format("volume = {}\n", text) : "");
+            int volume = 5;
+            Settings settings("test");
+            settings.Add("volume", volume, "");
+            const std::vector<const char*> arguments =
+                inFile ? std::vector{"test"} : std::vector{"test", "--volume", text};
+            const std::optional<int> exitCode = settings.Parse(static_cast<int>(arguments.size()), arguments.data(),
+                                                               [&] { return folder / "settings.ini"; });
+            EXPECT_EQ(exitCode ? std::nullopt : std::optional(volume), read) << text << (inFile ? " in the file" : "");
+            EXPECT_EQ(exitCode.value_or(1), 1) << text;
+        }
+    }
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void Sequencer::Seal() {
     std::vector<PackedInput> inputs;
     for (Seat& seat : seats) {
         seat.log.push_back(seat.offers.empty() ? PackedInput{} : seat.offers.front().input);
+        seat.played |= !seat.offers.empty();
         if (!seat.offers.empty()) seat.offers.pop_front();
         inputs.push_back(seat.log.back());
     }

@@ -29,6 +29,8 @@ public:
 
     /// Whether the slot is so far behind that the ticks it lacks have been thrown away.
     bool IsLost(int slot) const { return seats[slot].received < discarded; }
+    /// Whether a sealed tick holds an input that the slot sent, and not the neutral one in its place.
+    bool HasPlayed(int slot) const { return seats[slot].played; }
 
     /// The master's configuration and every record, once all the players have sent theirs.
     std::optional<StartPacket> Opening() const;
@@ -46,6 +48,7 @@ private:
         std::optional<ReadyPacket> ready;
         /// It has answered the StartPacket.
         bool playing = false;
+        bool played = false;
         /// The inputs of the ticks after the last sealed one.
         std::deque<Offer> offers;
         /// The final inputs of the ticks after the last discarded one.

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/lockstep/network/Packets.h"
 #include "platform/online/relay/RelayFixture.h"
 #include "platform/online/relay/protocol/Seal.h"
@@ -231,6 +233,25 @@ TEST_F(HostilePeer, AnEndingThatIsNotSealedKeepsThePlaceWhateverCauseItNames) {
     }
 }
 
+TEST_F(HostilePeer, ARoomsMakerCannotGiveAJoinersPlaceAwayBeforeTheGameComesBack) {
+    for (const int ttl : {0, 1, 500}) {
+        Witness& ann = Connect("ann");
+        ann.CreateRoom({.name = fmt::format("ann's {}", ttl), .playerTtlMilliseconds = ttl});
+        Settle(ann);
+        Witness& bob = Connect("bob");
+        bob.JoinRoom(ann.CurrentRoom()->name);
+        Settle(bob);
+        bob.Disconnect(DisconnectCause::ServerTimeout);
+        ASSERT_TRUE(RunUntil([&] { return !ann.OtherPlayer(); })) << ttl;
+        std::ignore = RunUntil([] { return false; }, 2s);
+
+        bob.ReconnectAndRejoin();
+        Settle(bob);
+        EXPECT_EQ(bob.diary.back(), "rejoined") << ttl;
+        clients.clear();
+    }
+}
+
 TEST_F(HostilePeer, OnlyASealedLeaveGivesUpThePlaceAtOnce) {
     const std::pair<const char*, std::function<void(Witness&)>> leavings[] = {
         {"disconnect", [](Witness& client) { client.Disconnect(); }},
@@ -303,6 +324,31 @@ TEST_F(HostilePeer, OnePlayerCannotFillTheRoomTable) {
         ASSERT_TRUE(RunUntil([&] { return ann.Pump() && ann.Answer(1); })) << name;
         EXPECT_EQ(*ann.Answer(1), RelayError::None) << name;
     }
+}
+
+TEST_F(HostilePeer, ThrowAwayAccountsOfOneAddressCannotFillTheRoomTable) {
+    constexpr int kFew = 3;
+    server::RelayLimits limits = kRoomy;
+    limits.roomsPerAddress = kFew;
+    Reopen(limits);
+    std::vector<std::unique_ptr<RawPeer>> throwAways;
+    const auto makeRoom = [&](int i) {
+        RawPeer& peer = *throwAways.emplace_back(std::make_unique<RawPeer>(UdpAddress::Resolve("127.0.0.2", 0)));
+        Dial(peer, fmt::format("throw-away {}", i));
+        peer.Say(Encode<relay::Request>(relay::CreateRoom{{.playerTtlMilliseconds = 60'000}}));
+        EXPECT_TRUE(RunUntil([&] { return peer.Pump() && peer.Answer(1); }));
+        return peer.Answer(1).value_or(RelayError::None);
+    };
+    std::vector<RelayError> answers;
+    for (int i = 0; i <= kFew; ++i) answers.push_back(makeRoom(i));
+    EXPECT_THAT(answers,
+                testing::ElementsAre(RelayError::None, RelayError::None, RelayError::None, RelayError::TooManyRooms));
+    EXPECT_THAT(Seek("bob").diary, testing::ElementsAre("created", "joined")) << "another address";
+
+    // A room stands while someone keeps a place in it, and once it is gone the address may make another.
+    throwAways.front()->Say(Encode<relay::Request>(relay::LeaveRoom{}));
+    ASSERT_TRUE(RunUntil([&] { return throwAways.front()->Pump() && throwAways.front()->Answer(2); }));
+    EXPECT_EQ(makeRoom(kFew + 1), RelayError::None);
 }
 
 TEST_F(HostilePeer, AConnectionThatDoesNotGreetInTimeIsDropped) {

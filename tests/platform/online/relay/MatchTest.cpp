@@ -176,5 +176,34 @@ TEST_F(RealServer, EachPlayerOfAMatchMayAskForTheRewardOfHisOwnResultOnceWhateve
     }
 }
 
+TEST_F(RealServer, AStrangersMatchThatAPlayerNeverPlayedLeavesHisBotMatchItsReward) {
+    TestServices services;
+    services.options.grants.believeClients = false;
+    services.Start();
+    TestPlayer bobsPhone(services->Origin(), "bob's phone");
+    Witness& mallory = Seek(TestPlayer(services->Origin(), "mallory's phone").RelayAccess(), Quick());
+    Witness& bob = Seek(bobsPhone.RelayAccess(), Quick());
+    ASSERT_TRUE(bob.OtherPlayer());
+    // The master's configuration no runner can play; so bob's refuses the opening and sends no input.
+    mallory.SendMatchPacket(lockstep::Encode<lockstep::RunnerPacket>(lockstep::ReadyPacket{{0xFF, 0xFF}, {}}));
+    sim::PracticePeer away(1, 1, std::make_unique<RelayTransport>(bob));
+    lockstep::InputPacket inputs{.firstTick = 1};
+    std::ignore = RunUntil(
+        [&] {
+            away.Advance(1 / 60.0);
+            inputs.run.inputs.emplace_back();
+            mallory.SendMatchPacket(lockstep::Encode<lockstep::RunnerPacket>(inputs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            return false;
+        },
+        std::chrono::seconds(2));
+    ASSERT_FALSE(away.runner.HasStarted());
+
+    const BattleRecord botMatch{.match_stadium = "CityStadium_Game"};
+    ASSERT_TRUE(bobsPhone.Function<BattleLogCloudReponse>("BattleLog", botMatch).success);
+    services.clock.Advance(std::chrono::seconds(160));
+    EXPECT_TRUE(bobsPhone.Try(&TestPlayer::Backend::AddCurrency, kGems, 2).result);
+}
+
 }  // namespace
 }  // namespace vandoria::online

@@ -39,11 +39,12 @@ protected:
 
     static std::string TokenOf(const std::string& user) { return "ticket/secret of " + user; }
 
-    /// Tests hold many clients at once on one address, and a player in many rooms.
-    static constexpr server::RelayLimits kRoomy = {.connectionsPerAddress = 256, .roomsPerPlayer = 64};
+    /// Tests hold many clients and rooms at once on one address, and a player in many rooms.
+    static constexpr server::RelayLimits kRoomy = {
+        .connectionsPerAddress = 256, .roomsPerPlayer = 64, .roomsPerAddress = 256};
     /// A match played faster than real time sends more a second than any player can.
     static constexpr server::RelayLimits kHasty = {
-        .connectionsPerAddress = 256, .bytesPerSecond = 1 << 24, .roomsPerPlayer = 64};
+        .connectionsPerAddress = 256, .bytesPerSecond = 1 << 24, .roomsPerPlayer = 64, .roomsPerAddress = 256};
 
     explicit RelayFixture(const server::RelayLimits& limits = kRoomy) : relay(OpenRelay(limits)), port(relay->Port()) {}
 

@@ -213,6 +213,9 @@ TEST_F(Rooms, ADroppedPlayerKeepsThePlaceAndOneWhoLeavesFreesIt) {
 }
 
 TEST_F(Rooms, APlaceLapsesAfterItsTimeToLive) {
+    server::RelayLimits soon = kRoomy;
+    soon.leastPlaceSeconds = 1;
+    Reopen(soon);
     Witness& ann = Seek("ann", {.playerTtlMilliseconds = 20});
     const std::string name = ann.CurrentRoom()->name;
     ann.Disconnect(DisconnectCause::ServerTimeout);

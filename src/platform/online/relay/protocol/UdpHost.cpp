@@ -53,6 +53,11 @@ int UdpHost::Port() const {
     return host->address.port;
 }
 
+UdpAddress UdpHost::AddressOf(PeerId peer) const {
+    const ENetAddress& address = host->peers[peer].address;
+    return {address.host, address.port};
+}
+
 std::chrono::milliseconds UdpHost::RoundTrip(PeerId peer) const {
     return std::chrono::milliseconds(host->peers[peer].roundTripTime);
 }

@@ -66,6 +66,8 @@ public:
     ~UdpHost();
 
     int Port() const;
+    /// Where that connection's datagrams come from.
+    UdpAddress AddressOf(PeerId peer) const;
     std::chrono::milliseconds RoundTrip(PeerId peer) const;
 
     PeerId Connect(UdpAddress address);
