@@ -33,9 +33,25 @@ constexpr int kThreadsPerProcess = 4;
 constexpr auto kPlayTime = 20s;
 constexpr int kLeastTicks = (kPlayTime - 1s) / kTickTime;
 
-/// Its players all share loopback, so one address must hold them all.
-const std::vector<std::string> kSettings = {"--accounts-per-address-hourly", "1000000",
-                                            "--relay-connections-per-address", "4000"};
+/// Its players all share loopback, so one address must hold them all: of these, it lifts those that the server knows,
+/// so that a build from before a limit can be measured beside this one.
+const std::vector<std::pair<std::string, std::string>> kLifted = {{"--accounts-per-address-hourly", "1000000"},
+                                                                  {"--relay-connections-per-address", "3072"},
+                                                                  {"--relay-rooms-per-address", "2048"}};
+
+std::vector<std::string> SettingsKnownTo(const std::string& program) {
+    std::string help;
+    if (std::FILE* output = popen((program + " --help").c_str(), "r")) {
+        std::array<char, 4096> chunk{};
+        while (std::fgets(chunk.data(), chunk.size(), output)) help += chunk.data();
+        pclose(output);
+    }
+    std::vector<std::string> settings;
+    for (const auto& [name, value] : kLifted) {
+        if (help.find(name + " ") != std::string::npos) settings.insert(settings.end(), {name, value});
+    }
+    return settings;
+}
 
 struct Match {
     Match(const std::string& origin, int number)
@@ -176,7 +192,7 @@ Figures MeasureRelay(int matchesAsked, const std::string& share) {
         return PlayShare(origin, first, count);
     }
     const TemporaryFolder folder;
-    const ServerProcess server(folder.Path(), kSettings);
+    const ServerProcess server(folder.Path(), SettingsKnownTo(ServerProgram()));
     std::list<Child> children;
     for (int process = 0; process < kProcesses; ++process) {
         const int first = process * matchesAsked / kProcesses;
