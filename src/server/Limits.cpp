@@ -185,9 +185,10 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .higher = "more would take a port and a thread each for no match that the machine could still carry",
          .help = "Relay threads that carry matches, each on a UDP port of its own: the relay's port and those after "
                  "it",
-         .why = "A room lives on one, and its players are sent there. One thread alone, its referees and all, kept "
-                "some 400 matches of two in real time on a quiet machine, half of its time in its socket's calls; "
-                "four hold the places of 1,024"},
+         .why = "A room lives on one, and its players are sent there. A thread that falls a tenth of a second "
+                "behind loses every match it holds, and on a busy machine a thread waits its turn: at a load of 100 "
+                "to 170 on 15 cores one thread lost all of 256 matches of two while it used a third of a core, and "
+                "sixteen held 600 whole"},
         {.setting = "relay-places-per-thread",
          .value = &relay.placesPerThread,
          .table = LimitTable::Relay,
@@ -197,8 +198,8 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .higher = "more would take the places of those who greet, and one socket's connections",
          .help = "Places in the rooms of one relay thread, each room taking its size; past every thread's places "
                  "new rooms are refused (`RoomFull`) and every match that the relay holds goes on",
-         .why = "256 matches of two, below what one thread kept in real time, so that it keeps them while the "
-                "machine is busy with more"},
+         .why = "64 matches of two, which take a tenth of a core, so that a thread keeps them in real time when "
+                "it gets the machine late; sixteen threads hold 1,024"},
         {.setting = "relay-connections-per-address",
          .value = &relay.connectionsPerAddress,
          .table = LimitTable::Relay,

@@ -28,7 +28,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Each plays its share of the matches, both sides of each, on threads of its own.
-constexpr int kProcesses = 10;
+constexpr int kProcesses = 16;
 constexpr int kThreadsPerProcess = 4;
 constexpr auto kPlayTime = 20s;
 constexpr int kLeastTicks = (kPlayTime - 1s) / kTickTime;
