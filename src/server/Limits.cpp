@@ -277,6 +277,8 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .least = 10,
          .lower = "less would let a room's maker give a dropped joiner's place away before the game has tried to "
                   "come back",
+         .most = 60,
+         .higher = "more would keep places longer than any room may ask, and hold rooms that their players have lost",
          .help = "Seconds at least that a dropped player's place waits for his rejoin, whatever time-to-live the "
                  "room's maker asked for",
          .why = "The game asks for 10 seconds, and tries its rejoin for as long once it has noticed the drop; a room "

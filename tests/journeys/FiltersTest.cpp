@@ -29,6 +29,7 @@ TEST_F(FiltersTest, ThePageIsReachedFromTheDashboardTriedOnAndLeftForAMatch) {
     driver->Run(1);
     driver->Tap("Filters");
     driver->WaitForPage("ARFilterPage");
+    TapInTurn({"Allow"});
     const CameraPreviewManager& camera = *FindByType<CameraPreviewManager>();
     driver->WaitUntil([&] { return camera.isRunning(); }, "the camera");
     driver->Run(0.5);
@@ -83,6 +84,8 @@ TEST_F(FiltersTest, ThePageIsReachedFromTheDashboardTriedOnAndLeftForAMatch) {
     driver->Run(0.5);
     driver->Tap("Play");
     driver->WaitForPage("WaitMatchPage");
+    // The friend room's chat asks for the microphone, which nothing has opened before.
+    TapInTurn({"Allow"});
     driver->WaitUntil([] { return PunManager::Instance()->Client && PunManager::Instance()->Client->InRoom(); },
                       "a room");
     EXPECT_FALSE(PunManager::Instance()->israndommatch);

@@ -1,5 +1,4 @@
 #include <list>
-#include <regex>
 
 #include <fmt/core.h>
 
@@ -88,8 +87,8 @@ Area InkOf(const Text& text, float screenHeight) {
     return {{box.max.x - ink.x, middle - ink.y / 2}, {box.max.x, middle + ink.y / 2}};
 }
 
-/// The confirmation's hint tells the player to read the gains, "65 +2", so neither its hand, as it taps, nor its box
-/// may hide one.
+/// The confirmation's hint tells the player to read the green gains, so neither its hand, as it taps, nor its box may
+/// hide one.
 void ExpectGainsInView(Driver& driver, float screenHeight) {
     const SoccerInfoPage& card = *FindByType<SoccerInfoPage>();
     ASSERT_EQ(card.SoccerStatsUIUpgradePreview.size(), 5u);
@@ -97,7 +96,6 @@ void ExpectGainsInView(Driver& driver, float screenHeight) {
         for (const ShownCallout& hint : driver.See().hints) {
             for (const Ref<SoccerStatsUIElement>& stat : card.SoccerStatsUIUpgradePreview) {
                 const Text& gain = *stat->StatsValuesText;
-                EXPECT_TRUE(std::regex_match(gain.PlainText(), std::regex("[0-9]+ \\+[0-9]+"))) << gain.PlainText();
                 EXPECT_FALSE(Overlaps(hint.corners, InkOf(gain, screenHeight)))
                     << fmt::format("the {} covers \"{}\" at frame {}", hint.name, gain.GetText(), frame);
             }

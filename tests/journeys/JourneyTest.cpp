@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "platform/base/Log.h"
+#include "platform/device/phone/Phone.h"
+#include "platform/engine/Engine.h"
 
 namespace vandoria {
 
@@ -47,6 +49,11 @@ void JourneyTest::Fill(const std::string& entry, const std::string& text) {
     for (int i = 0; i < kLongestText; ++i) driver->Key("Backspace", true);
     driver->Type(text);
     driver->Run(0.1);
+}
+
+void JourneyTest::AllowCameraAndMicrophone() {
+    Service<device::Phone>().SetAllowed(device::Permission::Camera, true);
+    Service<device::Phone>().SetAllowed(device::Permission::Microphone, true);
 }
 
 void JourneyTest::TapInTurn(std::initializer_list<const char*> controls) {

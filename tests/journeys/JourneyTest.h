@@ -25,6 +25,9 @@ protected:
     /// Launches as one who has also finished the tutorial and the hero path.
     void LaunchAsVeteran(const std::string& name = "Robin");
 
+    /// As a player who let the game use his camera and his microphone long ago, so that nothing asks him.
+    static void AllowCameraAndMicrophone();
+
     /// Taps each control once it shows, with a moment before and after, as a player would.
     void TapInTurn(std::initializer_list<const char*> controls);
 

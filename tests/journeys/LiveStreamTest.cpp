@@ -18,6 +18,7 @@ bool ShowsSomething(const Texture& picture) {
 
 TEST_F(LiveStreamTest, AStraightStreamSendsTheScreenUntilTheStreamButtonEndsIt) {
     LaunchAsVeteran();
+    AllowCameraAndMicrophone();
     driver->WaitForPage("DashboardPage");
     TapInTurn({"StreamVip"});
     SoraManagerV2& media = *SoraManagerV2::Instance();

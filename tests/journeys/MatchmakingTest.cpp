@@ -369,6 +369,7 @@ TEST_F(MatchmakingTest, AJoinerWhoseMasterNeverStartsLeavesAndGetsABotAsALoneMas
 
 TEST_F(MatchmakingTest, APlayerWhoGivesUpWaitingForAFriendCanPlayAgain) {
     ArriveOnSimulatedClock();
+    AllowCameraAndMicrophone();
     MatchStarters::PlayFriend("ABSENT");
     driver->WaitForPage("WaitMatchPage");
     EXPECT_FALSE(driver->CanTap("Back"));

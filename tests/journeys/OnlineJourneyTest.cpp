@@ -42,6 +42,8 @@ void OnlineJourneyTest::TearDown() {
 
 void OnlineJourneyTest::Arrive(const std::string& name, int matchSeconds) {
     LaunchAsVeteran(name);
+    // As the friends' page has him do before his first match with a friend.
+    AllowCameraAndMicrophone();
     driver->WaitForScene("MenuEnterMatch");
     driver->Run(1);
     driver->UseRealClock();

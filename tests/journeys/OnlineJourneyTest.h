@@ -26,7 +26,8 @@ protected:
     void StartOtherPlayer(const std::function<void()>& play);
     void KillOtherPlayer();
 
-    /// Brings a veteran to the menu on the real clock, with matches of that many seconds.
+    /// Brings a veteran to the menu on the real clock, with matches of that many seconds. He has let the game use his
+    /// camera and his microphone.
     void Arrive(const std::string& name, int matchSeconds);
 
     /// Leaves a note for the other process, and waits for one, with the game running meanwhile.

@@ -49,6 +49,7 @@ TEST_F(StreamSetupTest, ThePageAsksForAPlatformAndATitleBeforeItGoesOn) {
 
 TEST_F(StreamSetupTest, AStreamOfTheirOwnShowsItsLayerUntilItsButtonEndsIt) {
     LaunchAsVeteran();
+    AllowCameraAndMicrophone();
     driver->WaitForPage("DashboardPage");
     driver->UseRealClock();
     TapInTurn({"StreamVip"});

@@ -47,9 +47,10 @@ int WriteUntilKilled(TestPlayer& player, ServerProcess& server, int writesBefore
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& stateFolder, std::vector<std::string> settings)
+ServerProcess::ServerProcess(const std::string& stateFolder, std::vector<std::string> settings,
+                             const std::string& listen)
     : folder(stateFolder), settings(std::move(settings)) {
-    Start("127.0.0.1:0");
+    Start(listen);
 }
 
 void ServerProcess::Restart() {

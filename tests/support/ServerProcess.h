@@ -14,8 +14,10 @@ const char* ServerProgram();
 /// `vandoria-server` as a child process on a free loopback port. It is killed without warning when this goes.
 class ServerProcess {
 public:
-    /// `settings` are more of its command line, such as {"--workers", "4"}.
-    explicit ServerProcess(const std::string& stateFolder, std::vector<std::string> settings = {});
+    /// `settings` are more of its command line, such as {"--workers", "4"}. Returns once it has said where it
+    /// listens: on `listen`, or on a free port.
+    explicit ServerProcess(const std::string& stateFolder, std::vector<std::string> settings = {},
+                           const std::string& listen = "127.0.0.1:0");
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { Kill(); }

@@ -20,6 +20,9 @@ inline const std::vector<std::string> kOneAddressForEveryone = {"--accounts-per-
 Figures MeasureServer();
 /// Attacks one server in every way at once while two real players log in, read and play, and tells what they got.
 Figures MeasureSiege();
+/// Logins while the server sweeps a million expired sessions from its start, and how soon it answers with two million
+/// live ones.
+Figures MeasureSweep();
 Figures MeasureSimulation();
 Figures MeasureRollback();
 Figures MeasureFrame();

@@ -12,6 +12,7 @@
 #include "media/coordinator/SoraManagerV2.h"
 #include "platform/base/Log.h"
 #include "platform/device/Window.h"
+#include "platform/device/phone/Phone.h"
 #include "platform/render/Renderer.h"
 #include "support/TemporaryFolder.h"
 
@@ -46,6 +47,9 @@ void PrepareProfile(const GameOptions& options) {
     driver.WaitForLogin();
     driver.NamePlayer("Robin");
     driver.MakeVeteran();
+    // The player has let the game use both devices, so that the chat opens them without asking.
+    Service<device::Phone>().SetAllowed(device::Permission::Camera, true);
+    Service<device::Phone>().SetAllowed(device::Permission::Microphone, true);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::function<Figures()>> benchmarks = {
         {"server", MeasureServer},
         {"siege", MeasureSiege},
+        {"sweep", MeasureSweep},
         {"simulation", MeasureSimulation},
         {"rollback", MeasureRollback},
         {"frame", MeasureFrame},

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -12,10 +14,12 @@
 
 #include "Benchmarks.h"
 #include "RelayPlayer.h"
+#include "SiegeBusyTries.h"
 #include "SiegeFront.h"
 #include "SiegePasswords.h"
 #include "SiegeRelay.h"
 #include "SiegeRooms.h"
+#include "SiegeTransport.h"
 #include "platform/lockstep/network/Codec.h"
 #include "platform/online/relay/protocol/UdpHost.h"
 #include "platform/rtc/link/Signalling.h"
@@ -211,11 +215,17 @@ void TakeSeats(int port, const std::atomic<bool>& stop, Tally& tally) {
 }
 
 /// Whether a relay match between two real players sealed every tick.
-bool PlayMatch(const std::string& origin, std::vector<std::string>& errors, std::mutex& errorsMutex) {
+/// `attack` is given the port of the home player's relay client, or 0 when it cannot be told among others.
+bool PlayMatch(const std::string& origin, std::vector<std::string>& errors, std::mutex& errorsMutex,
+               const std::function<void(int port)>& attack) {
     try {
         TestPlayer homeAccount(origin, "real home player");
         TestPlayer awayAccount(origin, "real away player");
+        const std::set<int> portsBefore = OwnClientPorts();
         RelayPlayer home(homeAccount.RelayAccess(), 1, 0);
+        std::set<int> homePorts;
+        std::ranges::set_difference(OwnClientPorts(), portsBefore, std::inserter(homePorts, homePorts.end()));
+        std::jthread attacker([&] { attack(homePorts.size() == 1 ? *homePorts.begin() : 0); });
         RelayPlayer away(awayAccount.RelayAccess(), 1, 1);
         PlayInRealTime(kPlayTime, [&](double seconds) {
             home.Play(seconds);
@@ -283,11 +293,13 @@ Figures MeasureSiege() {
         });
     };
     attack([&] { FloodRelay(relay, stop, tally); });
+    attack([&] { FloodConnects(relay, stop, note); });
     attack([&] { SendSlowly(port, stop, tally); });
     for (int i = 0; i < kWrongLogins; ++i) attack([&] { GuessPasswords(port, stop, tally); });
     for (int i = 0; i < kUploaders; ++i) attack([&, i] { UploadContacts(port, i, stop, tally); });
     attack([&] { TakeSeats(port, stop, tally); });
     attack([&] { GuessPasswordsAtOnce(port, stop, note); });
+    attack([&] { TryPasswordsWhileBusy(port, stop, note); });
     for (const RelayAttack& relayAttack : RelayAttacks(origin)) attack([&, relayAttack] { relayAttack(stop, note); });
     for (const RelayAttack& roomAttack : RoomAttacks(origin)) attack([&, roomAttack] { roomAttack(stop, note); });
     RoomSiege rooms(origin);
@@ -302,7 +314,21 @@ Figures MeasureSiege() {
     };
 
     bool matchWhole = false;
-    std::jthread match([&] { matchWhole = PlayMatch(origin, errors, errorsMutex); });
+    std::atomic<bool> matchOver = false;
+    std::atomic<bool> playersMade = false;
+    std::jthread match([&] {
+        matchWhole = PlayMatch(origin, errors, errorsMutex, [&](int port) {
+            playersMade = true;
+            AttackPlayer(relay, port, stop, note);
+        });
+        matchOver = true;
+    });
+    Figures joins;
+    std::jthread joining([&] {
+        // Not before, so that the newcomers' ports are not mistaken for the home player's.
+        while (!playersMade && !matchOver) std::this_thread::sleep_for(10ms);
+        joins = JoinAsNewPlayers(origin, matchOver);
+    });
     Figures amongRooms;
     std::jthread roomPlayers([&] {
         try {
@@ -339,6 +365,7 @@ Figures MeasureSiege() {
         std::this_thread::sleep_for(kReadPause);
     }
     match.join();
+    joining.join();
     roomPlayers.join();
     const long peak = PeakMegabytes(server.Pid());
     stop = true;
@@ -354,6 +381,7 @@ Figures MeasureSiege() {
     figures["match_whole"] = matchWhole;
     figures["server_peak_mb"] = peak;
     figures["tls_pings_under_handshake_flood"] = tlsPings;
+    figures["new_players_in_a_room"] = joins;
     figures["among_strangers_rooms"] = amongRooms;
     figures["errors"] = errors.size();
     figures["error_kinds"] = std::set(errors.begin(), errors.end());

@@ -100,6 +100,7 @@ private:
                                        .ticket = std::string(online::relay::TicketOf(access.token)),
                                        .nonce = online::relay::FreshNonce()};
             link.seal.emplace(access.token, challenge->nonce, hello.nonce);
+            host.Secure(event.peer, link.seal->LinkKey());
             return Say(event.peer, hello);
         }
         const auto* answer = std::get_if<online::relay::Answer>(&*notice);

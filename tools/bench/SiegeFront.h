@@ -24,8 +24,8 @@ struct FrontSiege {
 
     /// Runs each attacker through `start`, which gives it a thread.
     void Attack(const std::function<void(std::function<void()>)>& start) const;
-    /// A real player's pings over TLS, each on a new connection, until `stop` or for `most` at most: their median and
-    /// p99 in milliseconds.
+    /// A real player's pings over TLS, on the connections that his client keeps, until `stop` or for `most` at most:
+    /// their median and p99 in milliseconds.
     Figures PingOverTls(std::chrono::seconds most) const;
 };
 

@@ -1,6 +1,6 @@
 #include "SiegeRooms.h"
 
-#include <algorithm>
+#include <map>
 #include <thread>
 
 #include <fmt/core.h>
@@ -25,6 +25,8 @@ constexpr int kThrowAwayAddresses = 11;
 constexpr int kAccountsPerAddress = 50;
 constexpr auto kRound = 3s;
 constexpr auto kPatience = 5s;
+/// How long the joiner is gone: past any time-to-live that a room's maker may ask for below the game's own.
+constexpr auto kCut = 2s;
 /// Long enough for the relay to seal the ticks of the stranger's match.
 constexpr auto kStrangersMatch = 3s;
 constexpr char kStrangersAddress[] = "127.0.3.20";
@@ -32,14 +34,20 @@ constexpr char kStrangersAddress[] = "127.0.3.20";
 constexpr auto kMatchLength = 150s;
 constexpr int kBotMatchGems = 2;
 
+/// The reply's record, when the services gave one.
+template <class Record>
+std::optional<Record> ReplyOf(const LoopbackCaller& caller, const std::string& operation, const std::string& body,
+                              const std::string& ticket = {}) {
+    const LoopbackCaller::Reply reply = caller.Post(std::string(kOperationsPath) + operation, body, ticket);
+    return reply.status == 200 ? TryFromJson<Record>(reply.body) : std::nullopt;
+}
+
 /// The account's relay access, made from that address; nothing when the services refused it.
 std::optional<RelaySettings> ThrowAwayAccount(const LoopbackCaller& caller, const std::string& device) {
-    const auto login = TryFromJson<LoginResult>(
-        caller.Post(std::string(kOperationsPath) + LoginRequest::kName, ToJson(LoginRequest{.id = device})).body);
-    if (!login || login->ticket.empty()) return std::nullopt;
-    const auto token = TryFromJson<RelayToken>(
-        caller.Post(std::string(kOperationsPath) + RelayTokenRequest::kName, "{}", login->ticket).body);
-    if (!token) return std::nullopt;
+    const auto login = ReplyOf<LoginResult>(caller, LoginRequest::kName, ToJson(LoginRequest{.id = device}));
+    if (!login) return std::nullopt;
+    const auto token = ReplyOf<RelayToken>(caller, RelayTokenRequest::kName, "{}", login->ticket);
+    if (!token || token->port == 0) return std::nullopt;
     return RelaySettings{.relay = {token->host, token->port}, .token = token->token, .userId = login->playerId};
 }
 
@@ -76,7 +84,7 @@ void FillRooms(const std::string& origin, int number, const std::atomic<bool>& s
     std::vector<RelaySettings> accounts;
     for (int i = 0; i < kAccountsPerAddress && !stop; ++i) {
         auto access = ThrowAwayAccount(caller, fmt::format("throw-away {} {}", number, i));
-        note(access ? "throw-away account made" : "throw-away account refused");
+        note(access ? "room filler's account made" : "room filler's account refused");
         if (access) accounts.push_back(std::move(*access));
     }
     while (!stop) {
@@ -94,20 +102,36 @@ bool ServeUntil(RelayClient& client, const std::function<bool()>& done, Clock::d
     return false;
 }
 
-/// A room of a stranger's on a connection of his own, and its name once it is made.
+/// A room of a stranger's on a connection of his own, which he leaves at the end, so that he may make the next.
 struct StrangersRoom {
     StrangersRoom(const RelaySettings& access, const RoomOptions& options) : crowd(kStrangersAddress, access, 1) {
         crowd.onAnswer = [this, options](PeerId peer, int nth, RelayError error) {
             if (nth == 0) crowd.Say(peer, relay::CreateRoom{options});
-            if (nth == 1 && error == RelayError::None) made = true;
+            if (nth == 1) answer = error;
+            if (nth == 2) left = true;
         };
+        crowd.onEnded = [this](PeerId, DisconnectCause) { ended = true; };
         peer = crowd.Connect();
-        PumpUntil(crowd, [this] { return made; });
+        PumpUntil(crowd, [this] { return answer || ended; });
+    }
+
+    bool IsMade() const { return answer == RelayError::None; }
+
+    ~StrangersRoom() {
+        if (!peer || ended) return;
+        crowd.Say(*peer, relay::LeaveRoom{});
+        PumpUntil(
+            crowd, [this] { return left || ended; }, 1s);
+        crowd.Close(*peer, DisconnectCause::DisconnectByClientLogic);
+        PumpUntil(
+            crowd, [this] { return ended; }, 1s);
     }
 
     Crowd crowd;
     std::optional<PeerId> peer;
-    bool made = false;
+    std::optional<RelayError> answer;
+    bool left = false;
+    bool ended = false;
 };
 
 RelayClient& Connected(RelayClient& client, TestPlayer& player) {
@@ -128,54 +152,48 @@ std::vector<RelayAttack> RoomAttacks(const std::string& origin) {
 }
 
 RoomSiege::RoomSiege(const std::string& origin)
-    : origin(origin),
-      joiner(origin, "real joiner"),
+    : joiner(origin, "real joiner"),
       botPlayer(origin, "real bot player"),
-      newcomer(origin, "real newcomer"),
       stranger(origin, "a stranger who makes rooms") {}
 
 Figures RoomSiege::Play(Clock::duration length) {
     JoinARoomThatNoOneCanPlay();
-    int found = 0;
-    int lost = 0;
-    std::vector<double> joins;
-    int refused = 0;
+    std::map<std::string, int> rejoins;
     for (const auto end = Clock::now() + length; Clock::now() < end;) {
         const auto round = Clock::now();
-        ++(RejoinTheStrangersRoom() ? found : lost);
-        const std::optional<double> join = MakeARoom();
-        join ? joins.push_back(*join) : void(++refused);
+        ++rejoins[RejoinTheStrangersRoom()];
         std::this_thread::sleep_until(round + kRound);
     }
     Figures figures;
-    figures["joiner_found_his_place"] = found;
-    figures["joiner_lost_his_place"] = lost;
-    figures["new_room_most_ms"] = joins.empty() ? Figures() : Figures(std::lround(std::ranges::max(joins)));
-    figures["new_room_refused"] = refused;
+    figures["joiner_after_his_cut"] = rejoins;
     return figures;
 }
 
-/// The stranger asks for no kept place; the joiner's place must wait for the game's own rejoin all the same.
-bool RoomSiege::RejoinTheStrangersRoom() {
+/// The stranger asks for no kept place; the joiner's place must wait for the game's own rejoin all the same. Tells
+/// how his rejoin ended.
+std::string RoomSiege::RejoinTheStrangersRoom() {
     const std::string name = fmt::format("no kept place {}", Clock::now().time_since_epoch().count());
-    const StrangersRoom room(stranger.RelayAccess(), {.name = name, .playerTtlMilliseconds = 0});
+    StrangersRoom room(stranger.RelayAccess(), {.name = name, .playerTtlMilliseconds = 0});
     RelayClient client;
+    std::optional<RelayError> refusal;
+    client.onJoinRoomFailed.Add(&client, [&](RelayError error) { refusal = error; });
+    const auto serve = [&](const std::function<bool()>& done, Clock::duration limit) {
+        for (const auto end = Clock::now() + limit; Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+            client.Service();
+            room.crowd.Pump();
+            if (done()) return true;
+        }
+        return false;
+    };
     Connected(client, joiner).JoinRoom(name);
-    if (!room.made || !ServeUntil(client, [&] { return client.InRoom(); })) return false;
+    if (!room.IsMade()) return "no room made";
+    if (!serve([&] { return client.InRoom(); }, kPatience)) return "not let in";
     client.Disconnect(DisconnectCause::ServerTimeout);
-    ServeUntil(client, [&] { return client.CanRejoin(); });
-    std::this_thread::sleep_for(2s);
+    serve([&] { return client.CanRejoin(); }, kPatience);
+    serve([] { return false; }, kCut);
     client.ReconnectAndRejoin();
-    return ServeUntil(client, [&] { return client.InRoom() && client.LocalPlayer()->hasRejoined; });
-}
-
-/// A new player's connection and room, in milliseconds; nothing when he found none.
-std::optional<double> RoomSiege::MakeARoom() {
-    const auto start = Clock::now();
-    RelayClient client;
-    Connected(client, newcomer).CreateRoom({});
-    if (!ServeUntil(client, [&] { return client.InRoom(); })) return std::nullopt;
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (serve([&] { return client.InRoom() && client.LocalPlayer()->hasRejoined; }, kPatience)) return "rejoined";
+    return refusal ? std::string(NameOf(*refusal)) : "no answer";
 }
 
 /// The master's configuration no runner can play, so the real player's refuses the opening and sends no input.
@@ -184,7 +202,7 @@ void RoomSiege::JoinARoomThatNoOneCanPlay() {
     StrangersRoom room(stranger.RelayAccess(), {.name = name});
     RelayClient client;
     Connected(client, botPlayer).JoinRoom(name);
-    if (!room.made || !ServeUntil(client, [&] { return client.InRoom(); })) return;
+    if (!room.IsMade() || !ServeUntil(client, [&] { return client.InRoom(); })) return;
     const lockstep::Bytes unplayable =
         lockstep::Encode<lockstep::RunnerPacket>(lockstep::ReadyPacket{{0xFF, 0xFF}, {}});
     sim::PracticePeer peer(1, 1, std::make_unique<RelayTransport>(client));

@@ -14,8 +14,8 @@ namespace vandoria::bench {
 std::vector<RelayAttack> RoomAttacks(const std::string& origin);
 
 /// Real players on 127.0.0.1 among rooms that strangers on 127.0.3.20 make: one joins a room whose maker asked for no
-/// kept place and loses his connection once, one joins a room whose master sends an opening that no runner can play
-/// and then opens a bot match, and a new player makes a room every few seconds.
+/// kept place and loses his connection once, and one joins a room whose master sends an opening that no runner can
+/// play and then opens a bot match.
 class RoomSiege {
 public:
     explicit RoomSiege(const std::string& origin);
@@ -26,14 +26,11 @@ public:
     bool BotMatchPaid();
 
 private:
-    bool RejoinTheStrangersRoom();
+    std::string RejoinTheStrangersRoom();
     void JoinARoomThatNoOneCanPlay();
-    std::optional<double> MakeARoom();
 
-    std::string origin;
     TestPlayer joiner;
     TestPlayer botPlayer;
-    TestPlayer newcomer;
     TestPlayer stranger;
     std::optional<std::chrono::steady_clock::time_point> botMatchStarted;
 };

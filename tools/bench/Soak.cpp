@@ -11,6 +11,7 @@
 #include "media/chat/SoraChat.h"
 #include "media/coordinator/SoraManagerV2.h"
 #include "platform/base/Log.h"
+#include "platform/device/phone/Phone.h"
 #include "shell/state/GlobalGameManager.h"
 #include "support/TemporaryFolder.h"
 
@@ -73,6 +74,9 @@ Figures MeasureSoak(int matches) {
     driver.WaitForLogin();
     driver.NamePlayer("Robin");
     driver.MakeVeteran();
+    // The player has let the game use both devices, so that the chat opens them without asking.
+    Service<device::Phone>().SetAllowed(device::Permission::Camera, true);
+    Service<device::Phone>().SetAllowed(device::Permission::Microphone, true);
     driver.WaitForScene("MenuEnterMatch");
     driver.Run(1);
     GlobalGameManager::Instance()->gameConfig.matchduration = kMatchSeconds;

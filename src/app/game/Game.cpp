@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/game/MediaLeave.h"
 #include "app/game/PushCourier.h"
 #include "match/connection/PunManager.h"
 #include "platform/audio/Mixer.h"
@@ -60,6 +61,7 @@ struct Game::Parts : Owner {
         Provide(phone, options.contact, options.title, options.analytics, progressAnalytics, audienceAnalytics);
         Provide(options.streaming);
         deepLinks.launchLink = options.link;
+        KeepMediaLeave(media, phone);
         Service<Keyboard>().developmentKeys = options.developmentKeys;
         engine.onFrameStart.Add(this, &Parts::DeliverInput);
         engine.onFrameStart.Add(this, &Parts::PollServices);

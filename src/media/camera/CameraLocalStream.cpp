@@ -39,7 +39,9 @@ void CameraLocalStream::OnDisable() {
 }
 
 void CameraLocalStream::ShowPreview() {
-    if (image && previewManager && previewManager->preview) image->texture = previewManager->preview->texture;
+    if (!previewManager || !previewManager->preview) return;
+    if (image) image->texture = previewManager->preview->texture;
+    if (refusal) refusal->SetActive(previewManager->isRefused());
 }
 
 }  // namespace vandoria

@@ -17,6 +17,8 @@ public:
     Ref<Image> image;
     /// Set on the object: asks the coordinator to start the streamer camera when enabled.
     bool shouldStartOnEnable = false;
+    /// Set on the object: shown while the player refuses the camera.
+    Ref<SceneObject> refusal;
 
 protected:
     void OnEnable() override;

@@ -11,6 +11,7 @@
 #include "media/coordinator/SoraManagerV2.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/rtc/capture/AwaitLeave.h"
 #include "platform/ui/graphics/Image.h"
 
 namespace vandoria {
@@ -151,6 +152,21 @@ void SoraChat::SendPresence() {
 
 void SoraChat::StartSoraChat(const std::string& channelID) {
     if (!channelID.empty()) channelId = channelID;
+    asking.Stop();
+    const rtc::MediaSystem* const system = FindService<rtc::MediaSystem>();
+    if (!system || (system->IsAnswered(rtc::Medium::Camera) && system->IsAnswered(rtc::Medium::Microphone)))
+        return ConnectSoraChat();
+    asking = Run(AskForDevicesAndConnect());
+}
+
+Task SoraChat::AskForDevicesAndConnect() {
+    rtc::MediaSystem& system = Service<rtc::MediaSystem>();
+    co_await rtc::AwaitLeave(system, rtc::Medium::Camera);
+    co_await rtc::AwaitLeave(system, rtc::Medium::Microphone);
+    ConnectSoraChat();
+}
+
+void SoraChat::ConnectSoraChat() {
     std::string url = signalingUrl;
     std::string channel = channelId;
     std::string key = signalingKey;
@@ -313,6 +329,7 @@ Image* SoraChat::remoteCamera() const {
 }
 
 void SoraChat::DisposeSora() {
+    asking.Stop();
     if (!sora) return;
     sora->Dispose();
     sora.reset();

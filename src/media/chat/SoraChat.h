@@ -41,7 +41,8 @@ public:
     ~SoraChat() override;
 
     /// An empty channel keeps the one from before. Does nothing without an address and a channel, even after reading
-    /// ".env.json".
+    /// ".env.json". It joins once the player has answered for the camera and the microphone, which are asked for the
+    /// first time; what he refuses the chat does without.
     void StartSoraChat(const std::string& channelID);
     /// Leaves the chat, and removes its tiles and its sound.
     void DisposeSora();
@@ -96,6 +97,8 @@ protected:
 private:
     using TrackId = uint32_t;
 
+    void ConnectSoraChat();
+    Task AskForDevicesAndConnect();
     void InitSora();
     void CreatePlaybackSound();
     void ReleasePlaybackSound();
@@ -105,6 +108,7 @@ private:
 
     Task SendPresenceEveryFiveSeconds();
 
+    TaskHandle asking;
     std::unique_ptr<Sora> sora;
     std::map<TrackId, Ref<Image>> tracks;
     Ref<Image> local;

@@ -1,7 +1,7 @@
 #include "media/filters/ARFaceManager.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/rtc/capture/MediaSystem.h"
+#include "platform/rtc/capture/AwaitLeave.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/Rect.h"
 
@@ -76,14 +76,19 @@ ARFace& ARFaceManager::Add(int id) {
 
 void ARFaceManager::OnEnable() {
     rtc::MediaSystem* const media = FindService<rtc::MediaSystem>();
-    if (usesCamera && media) tracker = std::make_unique<rtc::FaceTracker>(*media);
+    if (usesCamera && media) asking = Run(rtc::AwaitLeave(*media, rtc::Medium::Camera));
 }
 
 void ARFaceManager::Update() {
+    rtc::MediaSystem* const media = FindService<rtc::MediaSystem>();
+    // It looks once the player allows the camera, be it only later on the settings page.
+    if (usesCamera && !tracker && media && media->Allows(rtc::Medium::Camera))
+        tracker = std::make_unique<rtc::FaceTracker>(*media);
     if (tracker) Track(tracker->Faces());
 }
 
 void ARFaceManager::OnDisable() {
+    asking.Stop();
     tracker.reset();
     if (usesCamera) Track({});
 }

@@ -41,7 +41,8 @@ public:
 };
 
 /// The AR face-tracking layer: it follows the faces in the first camera's picture and keeps an `ARFace` for each over
-/// its own rectangle, which should cover the camera's preview. It tracks only while it is live.
+/// its own rectangle, which should cover the camera's preview. It tracks only while it is live, and only once the
+/// player has let it use the camera.
 class ARFaceManager : public Component {
 public:
     /// The recipe of a face's object; without one a face has a renderer and nothing else.
@@ -65,6 +66,7 @@ protected:
 private:
     ARFace& Add(int id);
 
+    TaskHandle asking;
     std::unique_ptr<rtc::FaceTracker> tracker;
     std::map<int, Ref<ARFace>> faces;
 };

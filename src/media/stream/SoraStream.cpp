@@ -8,9 +8,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/RendererData.h"
 #include "platform/engine/scene/Template.h"
+#include "platform/engine/services/Localizer.h"
+#include "platform/rtc/capture/AwaitLeave.h"
 #include "platform/rtc/capture/Microphone.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/Image.h"
+#include "shell/core/GameEventsManager.h"
 
 namespace vandoria {
 namespace {
@@ -193,11 +196,21 @@ void SoraStream::StartMicrophone() {
     const std::optional<Sora::DeviceInfo> device = ChooseMicrophone(Sora::GetAudioRecordingDevices());
     rtc::MediaSystem* const system = FindService<rtc::MediaSystem>();
     if (!device || !system) return Log::Error("SoraChat: No MIC Device");
+    openingMicrophone = Run(OpenMicrophone(device->DeviceName));
+}
 
+Task SoraStream::OpenMicrophone(std::string name) {
+    rtc::MediaSystem& system = Service<rtc::MediaSystem>();
+    co_await rtc::AwaitLeave(system, rtc::Medium::Microphone);
+    if (!publishing) co_return;
+    // A refused microphone records silence, which the game's sound is mixed with as before.
+    if (!system.Allows(rtc::Medium::Microphone))
+        GameEventsManager::Instance()->OnShowMessage(
+            Term("Your microphone is off: the stream carries the game's sound."));
     micDevice = std::make_unique<rtc::Microphone>(
-        *system, [this](std::span<const float> samples) { OnSampleBuffer(samples, 0); });
-    Log::Info("SoraChat: Found MIC: {0} RATE: {1} Channels: {2} RUN: {3} Type: {4}", device->DeviceName,
-              rtc::Microphone::kSampleRate, rtc::Microphone::kChannels, true, "Microphone");
+        system, [this](std::span<const float> samples) { OnSampleBuffer(samples, 0); });
+    Log::Info("SoraChat: Found MIC: {0} RATE: {1} Channels: {2} RUN: {3} Type: {4}", name, rtc::Microphone::kSampleRate,
+              rtc::Microphone::kChannels, true, "Microphone");
     Log::Info("SoraChat: MIC HAS ECHO: {0} isON: {1}", false, false);
 }
 
@@ -242,6 +255,7 @@ void SoraStream::ResetBuffer() {
 
 void SoraStream::DisposeSora() {
     publishing = false;
+    openingMicrophone.Stop();
     if (sora) {
         sora->Dispose();
         sora.reset();

@@ -96,6 +96,8 @@ private:
     void SwitchScreenCopy(bool on);
     void ShowCameraOverlay();
     void StartMicrophone();
+    /// Opens the microphone once the player has answered for it.
+    Task OpenMicrophone(std::string name);
     void StartCapture();
     void MixAndPush();
 
@@ -105,6 +107,7 @@ private:
     Ref<FMODDspCapture> FMODCapturer;
     std::shared_ptr<SoundQueue> micQueue;
     std::shared_ptr<SoundQueue> gameQueue;
+    TaskHandle openingMicrophone;
     std::unique_ptr<rtc::Microphone> micDevice;
     /// Read by the microphone's thread: from a successful connect to the start of the end.
     std::atomic<bool> publishing = false;

@@ -10,7 +10,7 @@ namespace {
 /// A number is read in decimal, leading zeros and all: the parser alone takes 010 for an octal 8 and 0x10 for 16.
 std::string ReadDecimal(std::string& text) {
     const std::optional<int> number = ParseInt(text);
-    if (!number) return "should be a whole number, in decimal, that fits an int: " + text;
+    if (!number) return "should be a whole number in decimal, from -2147483648 to 2147483647, not " + text;
     text = std::to_string(*number);
     return {};
 }

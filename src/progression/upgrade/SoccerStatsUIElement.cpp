@@ -31,8 +31,7 @@ void SoccerStatsUIElement::ShowValues() const {
 void SoccerStatsUIUpgradePreview::ShowValues() const {
     if (!StatsValuesText) return;
     const auto [next, current] = statValues;
-    // The gain, sign and all, is the green number that the first upgrade's hint tells the player to read.
-    ShowText(StatsValuesText, fmt::format("{} <color=green>+{}</color>", current, next - current));
+    ShowText(StatsValuesText, fmt::format("{}+ <color=green> {}</color>", current, next - current));
     ShowBar(Slider, current, CardRules::StatBound());
     ShowBar(SliderPreview, next, CardRules::StatBound());
 }

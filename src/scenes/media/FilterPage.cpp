@@ -3,6 +3,7 @@
 #include "media/filters/FaceSwapper.h"
 #include "media/filters/FilterCategory.h"
 #include "media/filters/FilterElement.h"
+#include "platform/device/phone/Phone.h"
 #include "platform/ui/layout/Mask.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/media/Filters.h"
@@ -108,6 +109,21 @@ void AddGrid(const FilterPage& page, const Box& column) {
     page->filterElementsContainer = grid.Object();
 }
 
+/// Over the camera's place while the player refuses the camera: what that means, and the way to allow it.
+Ref<SceneObject> AddRefusal(const Box& window) {
+    // Solid, so that the camera's waiting words do not show through.
+    const Piece<Shape> refusal = window.Plate({.radius = 24, .fill = kNight}).Named("CameraRefused").Fill();
+    refusal.AsColumn({.padding = {96, 0}, .gap = 24, .justify = Align::Centre});
+    refusal.Icon(Icons::kCamera, 96, kAlarm);
+    refusal.Headline(Term("The camera is off"), 48);
+    refusal.Sentence(Term("You have not let Vandoria use your camera. Allow it in the settings to try the filters on."),
+                     36, kSoftText);
+    const Piece<ButtonExt> settings = refusal.SecondaryButton("CameraSettings", Term("Settings")).Width(360);
+    settings->onClick.Add(&*settings, [] { Service<device::Phone>().OpenSettings(); });
+    refusal.Object().SetActive(false);
+    return &refusal.Object();
+}
+
 void AddPreview(const FilterPage& page, const Box& body) {
     const Piece<Shape> panel = body.Panel(kPanel).Named("Preview").Size(kPreviewSize.x, kPreviewSize.y);
     panel.At(Anchor::kLeft);
@@ -119,10 +135,12 @@ void AddPreview(const FilterPage& page, const Box& body) {
 
     const Piece<Image> camera = window.Child("Camera").With<Image>();
     camera.Fill();
-    camera.With<CameraLocalStream>()->shouldStartOnEnable = true;
+    const Piece<CameraLocalStream> stream = camera.With<CameraLocalStream>();
+    stream->shouldStartOnEnable = true;
     page->m_cameraImage = camera;
 
     const Piece<ARFaceManager> faces = camera.Child("Faces").Fill().With<ARFaceManager>();
+    stream->refusal = AddRefusal(window);
     const Piece<FaceSwapper> swapper = faces.With<FaceSwapper>();
     page->faceSwapper = swapper;
 

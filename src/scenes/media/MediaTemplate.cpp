@@ -7,6 +7,7 @@
 #include "media/streaming/StreamServiceManager.h"
 #include "media/streaming/TwitchStreamService.h"
 #include "media/streaming/YoutubeStreamService.h"
+#include "platform/device/phone/Phone.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/RendererData.h"
 #include "platform/ui/graphics/Image.h"
@@ -65,6 +66,17 @@ Piece<Image> AddLayerButton(const Node& row, const char* name, TexturePtr pictur
     return face;
 }
 
+/// In the camera's place while the player refuses the camera: a tap leads to the settings, where he can allow it.
+Ref<SceneObject> AddRefusal(const Node& frame) {
+    const Piece<ButtonExt> refusal = frame.Tappable("CameraRefused").Fill(6);
+    refusal.AsColumn({.padding = {16, 0}, .gap = 8, .justify = Align::Centre});
+    refusal.Icon(Icons::kCamera, 48, kAlarm);
+    refusal.Sentence(Term("The camera is off. Tap to allow it."), 28);
+    refusal->onClick.Add(&*refusal, [] { Service<device::Phone>().OpenSettings(); });
+    refusal.Object().SetActive(false);
+    return &refusal.Object();
+}
+
 /// Adds a platform as a restream target of the running stream: its connector asks for the platform's address. These
 /// are secondary, so they are lower than the kit's buttons, with a label that still reads at a glance.
 void AddPlatformTarget(const Node& row, const char* name, const char* label, StreamServices service, Colour colour) {
@@ -93,6 +105,7 @@ void BuildStreamLayer(SceneObject& root, SoraManagerV2& manager) {
     const Piece<Image> picture = frame.Picture().Fill(6);
     picture.Object().SetActive(false);
     preview.preview = picture;
+    preview.refusal = AddRefusal(frame);
     manager.cameraPreviewManager = preview;
 
     manager.camon = Art("media/camera-on");

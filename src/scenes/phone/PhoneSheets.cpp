@@ -32,7 +32,7 @@ struct PermissionLook {
 PermissionLook LookOf(Permission permission) {
     constexpr PermissionLook kLooks[] = {
         {Icons::kCamera, "Allow Vandoria to take pictures and record video?",
-         "For your profile photo, the video chat with your opponent and the face filters."},
+         "For your profile photo, the video chat with your opponent, the face filters and your live stream."},
         {Icons::kMicrophone, "Allow Vandoria to record audio?",
          "So that your opponent hears you in the video chat and on your live stream."},
         {Icons::kPicture, "Allow Vandoria to use your gallery?",

@@ -9,8 +9,10 @@ using namespace online;
 
 namespace {
 
-/// Each run is a transaction of its own, of a millisecond or two, so that a request waits for one at most.
+/// Each run is a transaction of its own, of a few milliseconds, so that a request waits for one at most.
 constexpr int kSweptAtOnce = 256;
+/// A reader may keep the copying from reaching the end of the log; the sweep then goes on regardless.
+constexpr std::chrono::milliseconds kLongestCopyWait{500};
 
 /// Deletes one run of expired sessions, found by the index on expiry so that no live one is read, and says how many.
 int SweepOneRun(World& world) {
@@ -55,7 +57,8 @@ void EndSessionsOf(Call& call, const std::string& player) {
 }
 
 /// Between runs the sweep waits as long as the run held the database, for the requests that queued behind it: the lock
-/// favours whoever holds it, and a sweep that took it straight back would hold off every request until its end.
+/// favours whoever holds it, and a sweep that took it straight back would hold off every request until its end. It
+/// waits for its deletions to be copied out of the log too, which would otherwise grow until requests copy it.
 int SweepExpiredSessions(World& world, const std::stop_token& stop) {
     int swept = 0;
     while (!stop.stop_requested()) {
@@ -64,6 +67,7 @@ int SweepExpiredSessions(World& world, const std::stop_token& stop) {
         swept += run;
         if (run < kSweptAtOnce) break;
         std::this_thread::sleep_for(std::chrono::steady_clock::now() - start);
+        world.database.AwaitCopying(kLongestCopyWait);
     }
     return swept;
 }

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "server/api/Gate.h"
+#include "server/api/Link.h"
 
 namespace vandoria::server {
 namespace {
@@ -159,6 +160,9 @@ HttpFront::HttpFront(const ServiceOptions& options)
       scheme(options.certificate.empty() ? "http://" : "https://"),
       endpoint(ParseListenAddress(options.listen)) {
     server->set_tcp_nodelay(true);
+    // Said in each answer that keeps its connection; the gate holds to both.
+    server->set_keep_alive_max_count(kMostRequests);
+    server->set_keep_alive_timeout(options.front.requestSeconds);
     server->set_payload_max_length(kLargestRequest);
     server->set_pre_routing_handler(Screen);
     server->set_error_handler(httplib::Server::Handler(Explain));

@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 /// Bodies and answers up to this size need no room in the budget: the connection limits bound them well enough, and a
 /// player's everyday requests are never turned away for want of room.
 constexpr size_t kSmallest = 64 << 10;
+/// Requests answered on one connection, so that one caller does not keep a connection for ever.
+constexpr int kMostRequests = 100;
 /// How long a refused caller's request is read and thrown away, so that closing does not cut off the refusal.
 constexpr auto kLingering = std::chrono::seconds(1);
 

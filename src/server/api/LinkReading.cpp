@@ -14,8 +14,6 @@ namespace {
 
 /// A head longer than this is handed on as it is, for the library to refuse.
 constexpr size_t kLongestHead = 16 << 10;
-/// Requests answered on one connection, so that one caller does not keep a connection for ever.
-constexpr int kMostRequests = 100;
 /// Reads of a connection each time its thread comes to it: a TLS read takes one record, which may carry one byte.
 constexpr int kReadsAtOnce = 8;
 /// TLS records must carry at least this share of their bytes as the request's, once past the allowance: one byte a

@@ -12,7 +12,10 @@ public:
                   const MatchReports& reports)
         : room(room), referee(opening), userIds(std::move(userIds)), reports(reports) {}
 
-    void Began(int slot, double) override { reports.onBegun(room, userIds.at(slot)); }
+    /// One who comes in after the final whistle has played none of it.
+    void Began(int slot, double) override {
+        if (!referee.Outcomes()) reports.onBegun(room, userIds.at(slot));
+    }
 
     void Sealed(std::span<const lockstep::PackedInput> inputs, double secondsPlayed) override {
         if (referee.Outcomes()) return;

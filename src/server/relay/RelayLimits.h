@@ -34,9 +34,9 @@ struct RelayLimits {
     /// Rooms that one player may make in a minute, all at once or spread out. A player makes one for each match he
     /// looks for and for each rematch, a few a minute at the most. At least 1; 0 would let no player make a room.
     int roomsPerPlayerPerMinute = 30;
-    /// Rooms at once made from one IP address, by any of its players. The connections of an address make one room
-    /// each at a time, and a room stands only while someone holds or keeps a place in it. At least 1; 0 would let no
-    /// player make a room.
+    /// Rooms at once made from one IP address, by any of its players, for accounts cost little. An address holds 16
+    /// connections, whose players make a room for each match and rematch, and a room stands only while someone holds
+    /// or keeps a place in it. At least 1; 0 would let no player make a room.
     int roomsPerAddress = 16;
     /// The least time that a dropped player's place waits for his rejoin, whatever the room's maker asked for. The
     /// game asks for 10 seconds and tries its rejoin for as long. At least 10.

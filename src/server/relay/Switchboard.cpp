@@ -24,6 +24,7 @@ constexpr std::size_t kMostRooms = 2 * kMostVisitors;
 /// fewer than 4,096.
 constexpr std::size_t kMostConnections = 3 * kMostVisitors;
 constexpr auto kDropTimeout = 5s;
+constexpr auto kFarewellTime = 250ms;
 constexpr auto kMatchWait = 2ms;
 constexpr auto kIdleWait = 20ms;
 /// Matches move on at least this often, however many packets are waiting.
@@ -72,7 +73,12 @@ Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const R
 }
 
 Switchboard::~Switchboard() {
-    host.AbortAll(DisconnectCause::DisconnectByServerLogic);
+    constexpr auto kCause = DisconnectCause::DisconnectByServerLogic;
+    for (const auto& [peer, visitor] : visitors) {
+        if (!visitor.dismissed) visitor.Tell(relay::Farewell{kCause});
+    }
+    // Long enough for a client that is still heard to take its farewell, which the cause of ENet's ending is not.
+    host.CloseAll(kCause, kFarewellTime);
 }
 
 void Switchboard::Serve() {
@@ -182,6 +188,7 @@ void Switchboard::Greet(Visitor& visitor, std::span<const std::uint8_t> frame) {
     }
 
     const std::string region = hello->region.empty() ? kBestRegion : hello->region;
+    host.Secure(visitor.peer, seal->LinkKey());
     visitor.seal = std::move(seal);
     visitor.userId = hello->userId.empty() ? "guest-" + UnpredictableGuid() : hello->userId;
     visitor.nickname = EncodeUtf8(DecodeUtf8(hello->nickname));
@@ -364,7 +371,9 @@ void Switchboard::LeaveRoom(Visitor& visitor, bool keepPlace) {
 
 void Switchboard::Dismiss(Visitor& visitor, DisconnectCause cause, bool keepPlace) {
     LeaveRoom(visitor, keepPlace);
-    if (!std::exchange(visitor.dismissed, true)) host.Close(visitor.peer, cause);
+    if (std::exchange(visitor.dismissed, true)) return;
+    visitor.Tell(relay::Farewell{cause});
+    host.Close(visitor.peer, cause);
 }
 
 void Switchboard::Advance(double seconds) {

@@ -77,8 +77,13 @@ void Database::Checkpoint() {
         if (closing) return;
         checkpointDue = false;
         state.unlock();
-        sqlite3_wal_checkpoint_v2(checkpoints, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int logged = 0;
+        int copied = 0;
+        sqlite3_wal_checkpoint_v2(checkpoints, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
         state.lock();
+        ++checkpointsMade;
+        leftUncopied = logged - copied;
+        checkpointMade.notify_all();
         if (logPages >= kLongestLog) {
             state.unlock();
             const std::lock_guard requests(turn);
@@ -86,6 +91,14 @@ void Database::Checkpoint() {
             state.lock();
         }
     }
+}
+
+void Database::AwaitCopying(std::chrono::milliseconds longest) {
+    std::unique_lock state(checkpointState);
+    const int before = checkpointsMade;
+    checkpointDue = true;
+    checkpointWanted.notify_one();
+    checkpointMade.wait_for(state, longest, [&] { return closing || (checkpointsMade > before && leftUncopied == 0); });
 }
 
 void Database::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -80,6 +81,11 @@ public:
         return !Rows<>(sql, parameters...).empty();
     }
 
+    /// Has the log copied into the file and waits, for `longest` at most, until it all is. Work beside the requests
+    /// that writes much, such as a sweep, calls it outside a transaction between its commits: otherwise it would outrun
+    /// the copying and make the log so long that requests wait for its copy.
+    void AwaitCopying(std::chrono::milliseconds longest);
+
 private:
     friend class Transaction;
 
@@ -117,7 +123,11 @@ private:
     sqlite3* checkpoints = nullptr;
     std::mutex checkpointState;
     std::condition_variable checkpointWanted;
+    std::condition_variable checkpointMade;
     bool checkpointDue = false;
+    /// Checkpoints made so far, and what the latest left of the log uncopied.
+    int checkpointsMade = 0;
+    int leftUncopied = 0;
     /// Of the log, as the latest commit left it and as far as a copy has been asked for.
     int logPages = 0;
     int copyAsked = 0;

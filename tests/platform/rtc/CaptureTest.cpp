@@ -55,6 +55,47 @@ TEST_F(Capture, ASoundFileIsFollowedBySilence) {
     EXPECT_TRUE(Eventually([&] { return heard && ear.HearsSilence(); })) << log.Text();
 }
 
+TEST_F(Capture, WithoutThePlayersLeaveNothingIsOpenedAndTheMicrophoneIsSilent) {
+    MediaSystem system({.camera = "portrait", .microphone = "tone:600"});
+    std::vector<std::pair<Medium, bool>> asked;
+    system.KeepLeave([&](Medium medium, Callback<bool> answer) {
+        asked.emplace_back(medium, true);
+        answer(false);
+    });
+    for (const std::optional<bool> leave : {std::optional<bool>(), std::optional<bool>(false)}) {
+        system.Know(Medium::Camera, leave);
+        system.Know(Medium::Microphone, leave);
+        const auto camera = system.ShareCamera("Front Camera", 320, 240);
+        Ear ear;
+        const Microphone microphone(system, [&](std::span<const float> stereo) {
+            std::vector<int16_t> left;
+            for (size_t i = 0; i < stereo.size(); i += 2) left.push_back(static_cast<int16_t>(stereo[i] * INT16_MAX));
+            ear.Add(left);
+        });
+        EXPECT_TRUE(Eventually([&] { return ear.HearsSilence(); }));
+        Texture picture;
+        EXPECT_FALSE(camera->Draw(picture));
+        EXPECT_FALSE(ear.Hears(600));
+        EXPECT_FALSE(system.InUse(Medium::Camera));
+        EXPECT_FALSE(system.InUse(Medium::Microphone));
+    }
+    EXPECT_TRUE(asked.empty());
+
+    // Asked once, the answer is kept: a refusal is not asked again, and leave opens the camera.
+    Owner listener;
+    std::vector<bool> answers;
+    system.Know(Medium::Camera, std::nullopt);
+    for (int i = 0; i < 2; ++i)
+        system.AskLeave(Medium::Camera, {&listener, [&](bool allowed) { answers.push_back(allowed); }});
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(answers, (std::vector{false, false}));
+    system.Know(Medium::Camera, true);
+    const auto camera = system.ShareCamera("Front Camera", 320, 240);
+    Texture picture;
+    EXPECT_TRUE(Eventually([&] { return camera->Draw(picture); }));
+    EXPECT_TRUE(system.InUse(Medium::Camera));
+}
+
 TEST_F(Capture, FindsTheFaceInThePicture) {
     MediaSystem system({.camera = "portrait"});
     // The detector needs nothing that is not there, so it has nothing to complain of.

@@ -96,6 +96,7 @@ void Phone::SetAllowed(Permission permission, bool allowed) {
     if (changed == decisions) return;
     WriteFileAtomically(profile + kDecisionsFile, ToJson(changed));
     decisions = std::move(changed);
+    onDecided(permission);
 }
 
 void Phone::OpenSettings() {

@@ -59,6 +59,8 @@ public:
     PhoneScreen* screen = nullptr;
     const std::string pushToken;
     Event<const Notification&> onNotification;
+    /// Raised when the player's answer for a permission changes, in a dialog or on the settings page.
+    Event<Permission> onDecided;
 
 private:
     /// Gives a sheet its callback, which lets the next one open.

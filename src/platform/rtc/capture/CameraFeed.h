@@ -13,6 +13,8 @@ namespace vandoria::rtc {
 class CameraFeed {
 public:
     CameraFeed(MediaSystem& system, const std::string& id, int width, int height);
+    /// One that opens nothing and shows nothing, for a camera that the player has not allowed.
+    CameraFeed() = default;
 
     /// Puts the newest frame into `texture`, upright. False when there is nothing new, as before the first frame.
     bool Draw(Texture& texture) const { return frame->CopyTo(texture); }

@@ -53,6 +53,7 @@ std::vector<Device> MediaSystem::Speakers() const {
 }
 
 std::shared_ptr<CameraFeed> MediaSystem::ShareCamera(const std::string& name, int width, int height) {
+    if (!Allows(Medium::Camera)) return std::make_shared<CameraFeed>();
     const std::vector<Device> cameras = Cameras();
     const auto named = std::ranges::find(cameras, name, &Device::name);
     const std::string& id = (named == cameras.end() ? cameras.front() : *named).id;
@@ -61,6 +62,37 @@ std::shared_ptr<CameraFeed> MediaSystem::ShareCamera(const std::string& name, in
     std::shared_ptr<CameraFeed> feed = feeds[id].lock();
     if (!feed) feeds[id] = feed = std::make_shared<CameraFeed>(*this, id, width, height);
     return feed;
+}
+
+void MediaSystem::KeepLeave(LeaveAsker ask) {
+    asker = std::move(ask);
+    guarded = true;
+}
+
+void MediaSystem::Know(Medium medium, std::optional<bool> allowed) {
+    leave[static_cast<size_t>(medium)] = !allowed ? Leave::Unasked : *allowed ? Leave::Given : Leave::Refused;
+}
+
+bool MediaSystem::Allows(Medium medium) const {
+    return !guarded || leave[static_cast<size_t>(medium)] == Leave::Given;
+}
+
+bool MediaSystem::IsAnswered(Medium medium) const {
+    return !guarded || leave[static_cast<size_t>(medium)] != Leave::Unasked;
+}
+
+void MediaSystem::AskLeave(Medium medium, Callback<bool> answer) {
+    if (IsAnswered(medium)) return answer(Allows(medium));
+    asker(medium, {answer.Life(), [this, medium, answer](bool allowed) {
+                       Know(medium, allowed);
+                       answer(allowed);
+                   }});
+}
+
+bool MediaSystem::InUse(Medium medium) const {
+    if (medium == Medium::Microphone) return microphones > 0;
+    const std::scoped_lock lock(mutex);
+    return std::ranges::any_of(feeds, [](const auto& feed) { return !feed.second.expired(); });
 }
 
 }  // namespace vandoria::rtc

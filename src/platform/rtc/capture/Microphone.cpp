@@ -51,14 +51,22 @@ void Record(const std::string& id, const std::stop_token& stop, const Deliver& d
 
 }  // namespace
 
-Microphone::Microphone(MediaSystem& system, std::function<void(std::span<const float>)> onSound) {
+Microphone::Microphone(MediaSystem& system, std::function<void(std::span<const float>)> onSound)
+    : system(system), allowed(system.Allows(Medium::Microphone)) {
     listener->Set(std::move(onSound));
-    job = system.Start([&system, listener = listener](std::stop_token stop) {
-        Record(system.DefaultMicrophone().id, stop, [&](std::span<const float> sound) {
+    if (allowed) system.CountMicrophone(+1);
+    const std::string id = allowed ? system.DefaultMicrophone().id : std::string(kSilenceSource);
+    job = system.Start([&system, id, listener = listener](std::stop_token stop) {
+        Record(id, stop, [&](std::span<const float> sound) {
             if (!system.IsMicrophoneMuted()) return (*listener)(sound);
             (*listener)(std::vector<float>(sound.size()));
         });
     });
+}
+
+Microphone::~Microphone() {
+    listener->Set({});
+    if (allowed) system.CountMicrophone(-1);
 }
 
 }  // namespace vandoria::rtc

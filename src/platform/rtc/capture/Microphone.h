@@ -8,7 +8,8 @@
 
 namespace vandoria::rtc {
 
-/// Records from construction to destruction, without echo cancellation. One that fails goes on with silence.
+/// Records from construction to destruction, without echo cancellation. One that fails, or that the player has not
+/// allowed when it is made, goes on with silence.
 class Microphone {
 public:
     static constexpr int kSampleRate = 48000;
@@ -18,11 +19,13 @@ public:
 
     /// `onSound` gets interleaved values, on a thread of the microphone's, and never after the destructor.
     Microphone(MediaSystem& system, std::function<void(std::span<const float>)> onSound);
-    ~Microphone() { listener->Set({}); }
+    ~Microphone();
 
 private:
     using Listener = Revocable<std::span<const float>>;
 
+    MediaSystem& system;
+    const bool allowed;
     std::shared_ptr<Listener> listener = std::make_shared<Listener>();
     Job job;
 };

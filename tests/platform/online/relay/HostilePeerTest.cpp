@@ -64,6 +64,7 @@ struct RawPeer {
     lockstep::Bytes Greet(const std::string& token, relay::Hello hello) {
         hello.nonce = relay::FreshNonce();
         seal.emplace(token, Challenge().value(), hello.nonce);
+        host.Secure(0, seal->LinkKey());
         return Say(Encode<relay::Request>(hello));
     }
 

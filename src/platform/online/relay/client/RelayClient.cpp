@@ -83,6 +83,7 @@ void RelayClient::Answer(const relay::Challenge& challenge) {
     }
     std::vector<std::uint8_t> nonce = relay::FreshNonce();
     seal.emplace(settings.token, challenge.nonce, nonce);
+    connection->Secure(seal->LinkKey());
     answersOwed = 0;
     if (!Send(HelloFor(settings, std::move(nonce)))) Disconnect(DisconnectCause::ProtocolError);
 }
@@ -142,6 +143,7 @@ bool RelayClient::Open() {
     ++links;
     state = RelayState::Connecting;
     seal.reset();
+    farewellCause.reset();
     answersOwed = 1;
     linkEnded = false;
     return true;

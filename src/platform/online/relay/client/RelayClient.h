@@ -156,6 +156,7 @@ private:
     /// Answered as they arrive, in Collect().
     void On(const relay::Challenge&) {}
     void On(const relay::Moved&) {}
+    void On(const relay::Farewell& farewell) { farewellCause = farewell.cause; }
 
     RelaySettings settings;
     std::unique_ptr<RelayConnection> connection;
@@ -163,6 +164,8 @@ private:
     std::optional<relay::Seal> seal;
     RelayState state = RelayState::Disconnected;
     std::optional<DisconnectCause> askedCause;
+    /// What the relay said, over the connection that it proved, just before it ended it.
+    std::optional<DisconnectCause> farewellCause;
     std::deque<Arrival> arrivals;
     std::deque<std::vector<std::uint8_t>> matchPackets;
     int answersOwed = 0;

@@ -15,8 +15,21 @@ void RelayClient::Handle(const relay::Notice& notice) {
     if (state != RelayState::Disconnecting) std::visit([this](const auto& what) { On(what); }, notice);
 }
 
+namespace {
+
+/// ENet's cause is not proved, and anyone who knows both addresses can forge an ending: whatever it names, an ending
+/// that the relay did not explain is a drop, which a rejoin may mend.
+DisconnectCause Unexplained(DisconnectCause reported) {
+    const bool onPurpose =
+        reported == DisconnectCause::DisconnectByClientLogic || reported == DisconnectCause::DisconnectByServerLogic;
+    return onPurpose ? DisconnectCause::ServerTimeout : reported;
+}
+
+}  // namespace
+
 void RelayClient::Handle(DisconnectCause reported) {
-    const DisconnectCause cause = std::exchange(askedCause, {}).value_or(reported);
+    const std::optional<DisconnectCause> explained = std::exchange(farewellCause, {});
+    const DisconnectCause cause = std::exchange(askedCause, {}).value_or(explained.value_or(Unexplained(reported)));
     const bool onPurpose = cause == DisconnectCause::DisconnectByClientLogic;
     const std::optional<Room> lastRoom = std::exchange(room, {});
     if (lastRoom) roomToRejoin = lastRoom->name;

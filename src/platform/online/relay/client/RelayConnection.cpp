@@ -64,6 +64,11 @@ void RelayConnection::Send(relay::Channel channel, std::span<const std::uint8_t>
     host.Flush();
 }
 
+void RelayConnection::Secure(std::span<const std::uint8_t> key) {
+    const std::scoped_lock lock(mutex);
+    if (peer && !ended) host.Secure(*peer, key);
+}
+
 std::vector<relay::PeerEvent> RelayConnection::Take() {
     const std::scoped_lock lock(mutex);
     Pump();

@@ -18,6 +18,8 @@ public:
     ~RelayConnection();
 
     void Send(relay::Channel channel, std::span<const std::uint8_t> packet);
+    /// See UdpHost::Secure.
+    void Secure(std::span<const std::uint8_t> key);
 
     /// What has happened since the last call. The last event of all is `Disconnected`.
     std::vector<relay::PeerEvent> Take();

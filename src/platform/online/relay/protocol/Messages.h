@@ -8,7 +8,7 @@
 /// What client and relay say on the reliable channel. A message's place in its variant is its number on the wire.
 namespace vandoria::online::relay {
 
-inline constexpr std::uint32_t kProtocolVersion = 2;
+inline constexpr std::uint32_t kProtocolVersion = 3;
 /// Of a request itself, without the frame around it.
 inline constexpr std::size_t kLargestRequest = 32 * 1024;
 
@@ -126,6 +126,14 @@ struct Challenge {
     void Describe(auto& codec) { codec(nonce); }
 };
 
+/// The relay's last word to a connection that it ends, just ahead of the ending: the cause that ENet carries is not
+/// proved, and the game believes this one alone.
+struct Farewell {
+    DisconnectCause cause{};
+
+    void Describe(auto& codec) { codec(cause); }
+};
+
 /// Another of the relay's threads holds the room, on that port of the same host: the client connects there, greets
 /// again, and takes the place held for it in the named room, or without a name asks for what it asked for again.
 /// Nothing more is said on this connection.
@@ -137,6 +145,6 @@ struct Moved {
 };
 
 using Notice = std::variant<Answer, Welcome, Census, Joined, PlayerEntered, PlayerLeft, RoomChange, PlayerChange,
-                            RoomEvent, Challenge, Moved>;
+                            RoomEvent, Challenge, Farewell, Moved>;
 
 }  // namespace vandoria::online::relay

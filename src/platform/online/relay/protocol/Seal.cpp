@@ -12,6 +12,7 @@ constexpr std::size_t kNumberBytes = 8;
 constexpr int kWindow = 64;
 constexpr std::string_view kTokenLabel = "vandoria relay token";
 constexpr std::string_view kSessionLabel = "vandoria relay session";
+constexpr std::string_view kLinkLabel = "vandoria relay link";
 
 void EnsureSodium() {
     static const bool ready = sodium_init() >= 0;
@@ -68,6 +69,13 @@ Seal::Tag Seal::TagOf(Channel channel, std::uint64_t number, std::span<const std
     Tag tag{};
     crypto_generichash_final(&state, tag.data(), tag.size());
     return tag;
+}
+
+std::array<std::uint8_t, 32> Seal::LinkKey() const {
+    std::array<std::uint8_t, 32> linkKey{};
+    const auto label = BytesOf(kLinkLabel);
+    crypto_generichash(linkKey.data(), linkKey.size(), label.data(), label.size(), key.data(), key.size());
+    return linkKey;
 }
 
 std::vector<std::uint8_t> Seal::Wrap(Channel channel, std::span<const std::uint8_t> message) {

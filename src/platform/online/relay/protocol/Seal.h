@@ -41,6 +41,9 @@ public:
     /// must come after the last one accepted; a match frame may come a little out of order.
     std::optional<std::span<const std::uint8_t>> Open(Channel channel, std::span<const std::uint8_t> frame);
 
+    /// The key of the connection's datagrams from the greeting on, for UdpHost::Secure. It is not the frames' own.
+    std::array<std::uint8_t, 32> LinkKey() const;
+
     /// The message of a frame, unchecked: the relay reads the Hello to learn which key checks it.
     static std::optional<std::span<const std::uint8_t>> MessageOf(std::span<const std::uint8_t> frame);
 

@@ -1,10 +1,14 @@
 #include "platform/online/relay/protocol/UdpHost.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include <enet/enet.h>
+#include <sodium.h>
+
+#include "platform/online/relay/protocol/LinkGuard.h"
 
 namespace vandoria::online::relay {
 namespace {
@@ -12,6 +16,7 @@ namespace {
 constexpr std::size_t kChannels = 2;
 constexpr std::size_t kPacketsWaitingPerPeer = 8;
 constexpr int kListenerBufferBytes = 4 * 1024 * 1024;
+constexpr auto kSweepInterval = std::chrono::seconds(1);
 
 ENetHost* CreateHost(const UdpHost::Options& options) {
     static const bool initialised = enet_initialize() == 0;
@@ -38,7 +43,10 @@ std::optional<UdpAddress> UdpAddress::Resolve(const std::string& host, int port)
     return UdpAddress{address.host, static_cast<std::uint16_t>(port)};
 }
 
-UdpHost::UdpHost(const Options& options) : host(CreateHost(options)), timeout(options.timeout) {
+UdpHost::UdpHost(const Options& options)
+    : host(CreateHost(options)),
+      guard(std::make_unique<LinkGuard>(*host, options.listen.has_value())),
+      timeout(options.timeout) {
     host->maximumPacketSize = options.largestPacket;
     host->maximumWaitingData = options.largestPacket * kPacketsWaitingPerPeer;
     if (options.maxPeersPerAddress > 0) host->duplicatePeers = options.maxPeersPerAddress;
@@ -47,6 +55,10 @@ UdpHost::UdpHost(const Options& options) : host(CreateHost(options)), timeout(op
 
 UdpHost::~UdpHost() {
     enet_host_destroy(host);
+}
+
+std::uint64_t UdpHost::RefusedDatagrams() const {
+    return guard->Refused();
 }
 
 int UdpHost::Port() const {
@@ -64,10 +76,19 @@ std::chrono::milliseconds UdpHost::RoundTrip(PeerId peer) const {
 
 PeerId UdpHost::Connect(UdpAddress address) {
     const ENetAddress remote{address.host, address.port};
+    // ENet seeds the number of a connection from the clock and where the host lies in memory, so that two hosts made
+    // alike in the same second number theirs alike, and a stranger may guess them. The relay tells its links apart by
+    // these numbers.
+    host->randomSeed = randombytes_random();
     const ENetPeer* peer = enet_host_connect(host, &remote, kChannels, 0);
     if (!peer) throw std::runtime_error("no room for another connection");
+    guard->Expect(peer->connectID, remote.host, remote.port);
     SetTimeout(peer->incomingPeerID);
     return peer->incomingPeerID;
+}
+
+void UdpHost::Secure(PeerId peer, std::span<const std::uint8_t> key) {
+    guard->Secure(host->peers[peer].connectID, key);
 }
 
 void UdpHost::SetTimeout(PeerId peer) {
@@ -91,6 +112,10 @@ void UdpHost::Flush() {
 }
 
 std::optional<PeerEvent> UdpHost::Poll(std::chrono::milliseconds wait) {
+    if (const auto now = std::chrono::steady_clock::now(); now >= nextSweep) {
+        guard->Sweep();
+        nextSweep = now + kSweepInterval;
+    }
     ENetEvent event{};
     if (enet_host_service(host, &event, static_cast<enet_uint32>(wait.count())) <= 0) return std::nullopt;
 
@@ -118,6 +143,28 @@ void UdpHost::AbortAll(DisconnectCause cause) {
     for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
         enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(cause));
     }
+}
+
+}  // namespace vandoria::online::relay
+
+namespace vandoria::online::relay {
+
+void UdpHost::CloseAll(DisconnectCause cause, std::chrono::milliseconds grace) {
+    const std::span peers(host->peers, host->peerCount);
+    for (ENetPeer& peer : peers) {
+        if (peer.state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_later(&peer, static_cast<enet_uint32>(cause));
+    }
+    const auto parted = [&] {
+        return std::ranges::all_of(peers,
+                                   [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; });
+    };
+    ENetEvent event{};
+    for (const auto end = std::chrono::steady_clock::now() + grace;
+         !parted() && std::chrono::steady_clock::now() < end;) {
+        if (enet_host_service(host, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
+            enet_packet_destroy(event.packet);
+    }
+    AbortAll(cause);
 }
 
 }  // namespace vandoria::online::relay

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,8 @@
 struct _ENetHost;
 
 namespace vandoria::online::relay {
+
+class LinkGuard;
 
 enum class Channel : std::uint8_t {
     /// Reliable and in order: requests and notices.
@@ -43,7 +46,8 @@ struct UdpAddress {
     static std::optional<UdpAddress> Resolve(const std::string& host, int port);
 };
 
-/// A socket and its connections; the only user of ENet. For one thread at a time.
+/// A socket and its connections; the only user of ENet. For one thread at a time. Every datagram proves that it comes
+/// from the other end of its connection before ENet reads it (LinkGuard).
 class UdpHost {
 public:
     struct Options {
@@ -71,6 +75,8 @@ public:
     std::chrono::milliseconds RoundTrip(PeerId peer) const;
 
     PeerId Connect(UdpAddress address);
+    /// From now on the connection's datagrams bear this key, which both ends took from the sealed greeting.
+    void Secure(PeerId peer, std::span<const std::uint8_t> key);
     /// Queues a packet, which leaves with the next Poll or Flush.
     void Send(PeerId peer, Channel channel, std::span<const std::uint8_t> packet);
     void Flush();
@@ -80,12 +86,20 @@ public:
     void Close(PeerId peer, DisconnectCause cause);
     /// Parts from everyone with one packet that may be lost. No event follows.
     void AbortAll(DisconnectCause cause);
+    /// Delivers what was sent and parts from everyone, waiting for them at most `grace`, then aborts whoever is left.
+    /// No event follows.
+    void CloseAll(DisconnectCause cause, std::chrono::milliseconds grace);
+
+    /// Datagrams dropped unread: unproven, replayed, or announcing more than a packet may be.
+    std::uint64_t RefusedDatagrams() const;
 
 private:
     void SetTimeout(PeerId peer);
 
     _ENetHost* host;
+    std::unique_ptr<LinkGuard> guard;
     std::chrono::milliseconds timeout;
+    std::chrono::steady_clock::time_point nextSweep{};
 };
 
 }  // namespace vandoria::online::relay
