@@ -39,7 +39,13 @@ RelayServer::RelayServer(const std::string& host, int port, TokenSource tokenOf,
     }
 }
 
-RelayServer::~RelayServer() = default;
+RelayServer::~RelayServer() {
+    threads.clear();
+    // Each thread bids its players farewell and waits a moment for them to take it: all at once, so that the relay
+    // stops within that moment, however many threads it has.
+    std::vector<std::jthread> closing;
+    for (auto& switchboard : switchboards) closing.emplace_back([&switchboard] { switchboard.reset(); });
+}
 
 int RelayServer::Port() const {
     return switchboards.front()->Port();
