@@ -178,6 +178,29 @@ std::vector<Limit> FrontLimitsOf(FrontLimits& front) {
 
 std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
     return {
+        {.setting = "relay-threads",
+         .value = &relay.threads,
+         .table = LimitTable::Relay,
+         .lower = "less would carry no match",
+         .most = 64,
+         .higher = "more would take a port and a thread each for no match that the machine could still carry",
+         .help = "Relay threads that carry matches, each on a UDP port of its own: the relay's port and those after "
+                 "it",
+         .why = "A room lives on one, and its players are sent there. A thread that falls a tenth of a second "
+                "behind loses every match it holds, and on a busy machine a thread waits its turn: at a load of 100 "
+                "to 170 on 15 cores one thread lost all of 256 matches of two while it used a third of a core, and "
+                "sixteen held 600 whole"},
+        {.setting = "relay-places-per-thread",
+         .value = &relay.placesPerThread,
+         .table = LimitTable::Relay,
+         .least = 2,
+         .lower = "less would hold no match of two",
+         .most = 1024,
+         .higher = "more would take the places of those who greet, and one socket's connections",
+         .help = "Places in the rooms of one relay thread, each room taking its size; past every thread's places "
+                 "new rooms are refused (`RoomFull`) and every match that the relay holds goes on",
+         .why = "64 matches of two, which take a tenth of a core, so that a thread keeps them in real time when "
+                "it gets the machine late; sixteen threads hold 1,024"},
         {.setting = "relay-connections-per-address",
          .value = &relay.connectionsPerAddress,
          .table = LimitTable::Relay,

@@ -14,16 +14,15 @@
 #include "support/TestPlayer.h"
 
 namespace vandoria {
-namespace {
 
-constexpr int kWritesAtOnce = 8;
-
-/// The program to start. `VANDORIA_SERVER` names another, so that a benchmark can measure an earlier build beside
-/// this one with the same load.
 const char* ServerProgram() {
     const char* other = std::getenv("VANDORIA_SERVER");
     return other && *other ? other : VANDORIA_SERVER;
 }
+
+namespace {
+
+constexpr int kWritesAtOnce = 8;
 
 std::string ReadLine(int descriptor) {
     std::string line;

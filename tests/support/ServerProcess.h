@@ -7,6 +7,10 @@
 
 namespace vandoria {
 
+/// The program that a ServerProcess starts. `VANDORIA_SERVER` names another, so that a benchmark can measure an
+/// earlier build beside this one with the same load.
+const char* ServerProgram();
+
 /// `vandoria-server` as a child process on a free loopback port. It is killed without warning when this goes.
 class ServerProcess {
 public:

@@ -29,6 +29,10 @@ Figures MeasureFrame();
 /// Plays matches one after the other in this process, and tells how its memory and threads grew.
 Figures MeasureSoak(int matches);
 
+/// Plays more matches at once through one relay than it has places for, from players in many processes, and tells how
+/// many it held whole, refused and lost, and what it cost the relay. With a share, plays those matches alone.
+Figures MeasureRelay(int matchesAsked, const std::string& share);
+
 /// Plays many matches at once through one server, in real time, and counts those that never waited and lost no input.
 int CountMatchesHeld();
 

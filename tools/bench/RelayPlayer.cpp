@@ -18,9 +18,26 @@ RelayPlayer::RelayPlayer(const online::RelaySettings& access, int match, int slo
     if (!client.InRoom()) throw std::runtime_error("a player found no room");
 }
 
+RelayPlayer::RelayPlayer(const online::RelaySettings& access, int match, int slot, const std::string& roomName)
+    : peer(match, slot, std::make_unique<online::RelayTransport>(client)) {
+    const auto refused = [this](online::RelayError error) { refusal = error; };
+    client.onCreateRoomFailed.Add(&client, refused);
+    client.onJoinRoomFailed.Add(&client, refused);
+    client.Connect(access);
+    Settle();
+    if (slot == 0) client.CreateRoom({.name = roomName, .playerTtlMilliseconds = 30'000});
+    if (slot != 0) client.JoinRoom(roomName);
+    Settle();
+    if (!client.InRoom() && !refusal) refusal = online::RelayError::RoomNotFound;
+}
+
+/// A player sent to another of the relay's threads is still joining after the first answer.
 void RelayPlayer::Settle() {
-    client.Wait(10s);
-    client.Service();
+    for (const auto end = Clock::now() + 10s; Clock::now() < end;) {
+        client.Wait(10s);
+        client.Service();
+        if (client.State() != online::RelayState::Joining && !client.IsAwaitingAnswer()) return;
+    }
 }
 
 void RelayPlayer::Play(double seconds) {

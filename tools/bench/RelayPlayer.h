@@ -13,11 +13,14 @@ class RelayPlayer {
 public:
     /// Joins a random match. Throws std::runtime_error when it finds no room.
     RelayPlayer(const online::RelaySettings& access, int match, int slot);
+    /// Makes that room in slot 0, joins it in slot 1; `Refusal()` tells why it is in none.
+    RelayPlayer(const online::RelaySettings& access, int match, int slot, const std::string& roomName);
 
     /// Runs the match on by that much real time.
     void Play(double seconds);
     /// Whether no tick ever waited or went missing, and at least `leastTicks` were verified.
     bool WasServed(int leastTicks) const;
+    std::optional<online::RelayError> Refusal() const { return refusal; }
 
 private:
     void Settle();
@@ -25,6 +28,7 @@ private:
     online::RelayClient client;
     sim::PracticePeer peer;
     bool hasStalled = false;
+    std::optional<online::RelayError> refusal;
 };
 
 /// The length of a tick in real time.

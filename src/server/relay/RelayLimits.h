@@ -5,6 +5,12 @@ namespace vandoria::server {
 /// What the relay grants one connection, one address and one player.
 /// Each field is a setting, declared with its least value in `Limits` (server/Limits.cpp).
 struct RelayLimits {
+    /// Threads that carry matches, each with its own UDP port and places; a room lives on one of them, and its
+    /// players are sent there. The first listens on the relay's port, the others on those after it.
+    int threads = 16;
+    /// Places in the rooms of one thread, each room taking its size; past every thread's places no room is made
+    /// (`RoomFull`). A thread late by a tenth of a second loses every match it holds, so each holds few.
+    int placesPerThread = 128;
     /// Connections at once from one IP address, those still greeting or closing too. A household or a shared address
     /// rarely holds more than a few players, and one address then cannot take every place.
     int connectionsPerAddress = 16;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace vandoria::server {
 namespace {
@@ -14,6 +15,8 @@ constexpr std::size_t kLongestName = 256;
 constexpr std::size_t kMostProperties = 128;
 constexpr std::size_t kMostPropertyBytes = 48 * 1024;
 constexpr double kLongestPlayerTtlSeconds = 60;
+/// A player sent to the room's thread reconnects and greets again, which takes a few round trips.
+constexpr double kSecondsToArrive = 10;
 
 bool Holds(const std::vector<std::string>& userIds, const std::string& userId) {
     return std::ranges::find(userIds, userId) != userIds.end();
@@ -102,13 +105,20 @@ void RelayRoom::Enter(Visitor& visitor) {
     Admit(visitor, {.number = lastNumber, .userId = visitor.userId, .nickname = visitor.nickname});
 }
 
+void RelayRoom::Reserve(const Visitor& visitor) {
+    Member& member = members[++lastNumber];
+    member.userId = visitor.userId;
+    member.kept = {.number = lastNumber, .userId = visitor.userId, .nickname = visitor.nickname};
+    member.awaited = true;
+}
+
 Visitor* RelayRoom::HolderOf(const std::string& userId) const {
     return members.at(NumberOf(userId).value()).visitor;
 }
 
 void RelayRoom::Rejoin(Visitor& visitor) {
     Member& member = members.at(NumberOf(visitor.userId).value());
-    member.kept.hasRejoined = true;
+    member.kept.hasRejoined = !std::exchange(member.awaited, false);
     if (match) match->SetPresent(member.slot, true);
     Admit(visitor, member.kept);
 }
@@ -200,20 +210,23 @@ void RelayRoom::TellWhoBegan() {
     }
 }
 
-void RelayRoom::Advance(double seconds) {
+void RelayRoom::Keep(double seconds) {
     std::erase_if(members, [&](const auto& entry) {
-        return !entry.second.visitor && entry.second.secondsKept >= playerTtlSeconds;
+        const Member& member = entry.second;
+        return !member.visitor && member.secondsKept >= (member.awaited ? kSecondsToArrive : playerTtlSeconds);
     });
-    if (match) {
-        secondsPlayed += seconds;
-        match->Advance(seconds);
-    }
     for (auto& [number, member] : members) {
-        if (!member.visitor) {
-            member.secondsKept += seconds;
-        } else if (const auto packet = match ? match->TakePacket(member.slot) : std::nullopt) {
-            member.visitor->host.Send(member.visitor->peer, relay::Channel::Match, *packet);
-        }
+        if (!member.visitor) member.secondsKept += seconds;
+    }
+}
+
+void RelayRoom::Play(double seconds) {
+    if (!match) return;
+    secondsPlayed += seconds;
+    match->Advance(seconds);
+    for (auto& [number, member] : members) {
+        const auto packet = member.visitor ? match->TakePacket(member.slot) : std::nullopt;
+        if (packet) member.visitor->host.Send(member.visitor->peer, relay::Channel::Match, *packet);
     }
 }
 

@@ -22,6 +22,9 @@ public:
               MatchObserver* observer = nullptr);
 
     std::uint64_t Serial() const { return serial; }
+    const std::string& Name() const { return room.name; }
+    /// What it takes of its thread's places, from its making on: its size.
+    int Places() const { return room.maxPlayers; }
     /// The IP address of the connection that made it.
     std::uint32_t MakerAddress() const { return makerAddress; }
 
@@ -35,6 +38,8 @@ public:
     RelayError CheckEntry(const std::string& userId) const;
 
     void Enter(Visitor& visitor);
+    /// Holds a place for a player on his way from another of the relay's threads; he takes it as a rejoin would.
+    void Reserve(const Visitor& visitor);
     /// The visitor who still holds that user's place, when the relay has not noticed the drop yet.
     Visitor* HolderOf(const std::string& userId) const;
     void Rejoin(Visitor& visitor);
@@ -47,8 +52,10 @@ public:
     /// A packet counts for its sender's own slot and no other. The first one seats the members.
     void ReceiveMatchPacket(const Visitor& sender, std::span<const std::uint8_t> packet);
 
-    /// Lets kept places lapse and moves the match on.
-    void Advance(double seconds);
+    /// Lets kept places lapse. Under the lock of the rooms, as it changes the members.
+    void Keep(double seconds);
+    /// Moves the match on. Only the room's own thread may call it, as no other changes a room once it plays.
+    void Play(double seconds);
     /// A member who has fallen too far behind the match to catch up.
     Visitor* LostVisitor() const;
     void TellAll(const online::relay::Notice& notice) const;
@@ -63,6 +70,8 @@ private:
         Visitor* visitor = nullptr;
         online::RoomPlayer kept;
         double secondsKept = 0;
+        /// The place is held for a player who was sent here from another thread, and has not come yet.
+        bool awaited = false;
         /// Its place in the match, once there is one.
         int slot = 0;
     };

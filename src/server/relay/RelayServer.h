@@ -14,20 +14,27 @@
 namespace vandoria::server {
 
 class Switchboard;
+class WatchingThread;
+struct RoomDirectory;
 
-/// The token that the services hand that user with that ticket, while it holds. It is called on the relay's thread.
+/// The token that the services hand that user with that ticket, while it holds. Any of the relay's threads may call it.
 using TokenSource = std::function<std::optional<std::string>(const std::string& userId, const std::string& ticket)>;
 
-/// The relay: rooms, and the inputs of their matches. It runs on a thread of its own and stores nothing.
+/// The relay: rooms, and the inputs of their matches. It stores nothing. Its rooms are spread over threads of their
+/// own, each with its own port, and its matches are watched on one more thread.
 class RelayServer {
 public:
-    /// Port 0 picks one. Throws std::runtime_error when it cannot listen there. The observer, if any, outlives it.
+    /// Port 0 lets each thread pick one; else they take that port and those after it. Throws std::runtime_error when
+    /// it cannot listen there. The observer, if any, outlives it.
     RelayServer(const std::string& host, int port, TokenSource tokenOf, const RelayLimits& limits = {},
                 MatchObserver* observer = nullptr);
     /// Every client is told, with the cause `DisconnectByServerLogic`.
     ~RelayServer();
 
-    int Port() const { return port; }
+    /// Where every player first comes.
+    int Port() const;
+    /// By thread, the first one's first.
+    std::vector<int> Ports() const;
 
     /// The serial number of the newest room of that name in which the user has a place. Any thread may ask.
     std::optional<std::uint64_t> RoomOf(const std::string& userId, const std::string& name) const;
@@ -35,9 +42,11 @@ public:
     std::uint64_t ForgedMessages() const;
 
 private:
-    std::unique_ptr<Switchboard> switchboard;
-    int port;
-    std::jthread thread;
+    std::unique_ptr<WatchingThread> watching;
+    std::unique_ptr<RoomDirectory> directory;
+    std::vector<std::unique_ptr<Switchboard>> switchboards;
+    /// Stopped first.
+    std::vector<std::jthread> threads;
 };
 
 }  // namespace vandoria::server

@@ -58,7 +58,7 @@ std::string UnpredictableGuid() {
 }  // namespace
 
 Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
-                         MatchObserver* observer)
+                         MatchObserver* observer, RoomDirectory& directory)
     : limits(limits),
       host({.listen = address,
             .maxPeers = kMostConnections,
@@ -66,7 +66,11 @@ Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const R
             .timeout = kDropTimeout,
             .maxPeersPerAddress = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 0))}),
       tokenOf(std::move(tokenOf)),
-      observer(observer) {}
+      observer(observer),
+      directory(directory),
+      index(directory.shards.size()) {
+    directory.shards.push_back(this);
+}
 
 Switchboard::~Switchboard() {
     constexpr auto kCause = DisconnectCause::DisconnectByServerLogic;
@@ -79,7 +83,6 @@ Switchboard::~Switchboard() {
 
 void Switchboard::Serve() {
     auto event = host.Poll(std::ranges::any_of(rooms, &RelayRoom::HasMatch) ? kMatchWait : kIdleWait);
-    const std::scoped_lock lock(serving);
     const auto batchEnd = Clock::now() + kLongestBatch;
     for (; event; event = Clock::now() < batchEnd ? host.Poll() : std::nullopt) Handle(*event);
 
@@ -88,10 +91,21 @@ void Switchboard::Serve() {
 }
 
 std::optional<std::uint64_t> Switchboard::RoomOf(const std::string& userId, const std::string& name) const {
-    const std::scoped_lock lock(serving);
-    const auto room =
-        std::find_if(rooms.rbegin(), rooms.rend(), [&](const auto& room) { return room.Seats(userId, name); });
-    return room == rooms.rend() ? std::nullopt : std::optional(room->Serial());
+    const std::scoped_lock lock(directory.mutex);
+    const auto seats = [&](const RelayRoom& room) { return room.Seats(userId, name); };
+    const RelayRoom* room = Search(seats, std::greater{}).second;
+    return room ? std::optional(room->Serial()) : std::nullopt;
+}
+
+/// Of every thread. Under the directory's lock.
+std::pair<Switchboard*, RelayRoom*> Switchboard::Search(const auto& take, const auto& better) const {
+    std::pair<Switchboard*, RelayRoom*> found{};
+    for (Switchboard* shard : directory.shards) {
+        for (RelayRoom& room : shard->rooms) {
+            if ((!found.second || better(room.Serial(), found.second->Serial())) && take(room)) found = {shard, &room};
+        }
+    }
+    return found;
 }
 
 void Switchboard::Handle(const relay::PeerEvent& event) {
@@ -100,6 +114,7 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
         if (known != visitors.end() && !known->second.dismissed) Receive(known->second, event.channel, event.packet);
         return;
     }
+    const std::scoped_lock lock(directory.mutex);
     // Whatever cause it names, an ending is unsealed, and anyone who knows the address can forge one: the place waits.
     if (known != visitors.end()) {
         LeaveRoom(known->second, true);
@@ -124,6 +139,7 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
 void Switchboard::Receive(Visitor& visitor, relay::Channel channel, std::span<const std::uint8_t> frame) {
     const bool isRequest = channel == relay::Channel::Control;
     if (!visitor.seal) {
+        const std::scoped_lock lock(directory.mutex);
         if (Charge(visitor, channel, frame.size()) && isRequest) Greet(visitor, frame);
         return;
     }
@@ -131,7 +147,14 @@ void Switchboard::Receive(Visitor& visitor, relay::Channel channel, std::span<co
     if (!message) return ChargeForgery(visitor, frame.size());
     if (!Charge(visitor, channel, frame.size())) return;
     if (isRequest) return HandleRequest(visitor, *message);
-    if (visitor.room) visitor.room->ReceiveMatchPacket(visitor, *message);
+    if (visitor.room) Play(visitor, *message);
+}
+
+/// A room's first packet seats its members, whom another thread may be joining; after it no other thread changes it.
+void Switchboard::Play(Visitor& visitor, std::span<const std::uint8_t> packet) {
+    std::unique_lock lock(directory.mutex, std::defer_lock);
+    if (!visitor.room->HasMatch()) lock.lock();
+    visitor.room->ReceiveMatchPacket(visitor, packet);
 }
 
 bool Switchboard::Charge(Visitor& visitor, relay::Channel channel, std::size_t bytes) {
@@ -174,7 +197,7 @@ void Switchboard::Greet(Visitor& visitor, std::span<const std::uint8_t> frame) {
     MakeWayFor(visitor);
     if (visitor.dismissed) return;
     if (PlacesTaken() > kMostVisitors) return Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
-    visitor.Tell(relay::Census{playersInRooms});
+    visitor.Tell(relay::Census{directory.playersInRooms});
     visitor.Tell(relay::Welcome{visitor.userId, region});
     visitor.Tell(relay::Answer{});
 }
@@ -206,6 +229,7 @@ std::size_t Switchboard::PlacesTaken() const {
 }
 
 void Switchboard::HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message) {
+    const std::scoped_lock lock(directory.mutex);
     if (message.size() > relay::kLargestRequest) return visitor.Tell(relay::Answer{RelayError::RequestTooLarge});
     const auto request = lockstep::Decode<relay::Request>(message);
     if (!request) return Dismiss(visitor, DisconnectCause::ProtocolError);
@@ -222,27 +246,41 @@ RelayError Switchboard::Perform(Visitor& visitor, const relay::Hello&) {
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinOrCreateRoom& request) {
     if (visitor.room) return RelayError::InvalidRequest;
     const auto suits = [&](const RelayRoom& room) { return room.SuitsRandomJoin(visitor, request.options); };
-    const auto room = std::ranges::find_if(rooms, suits);
-    return room == rooms.end() ? Perform(visitor, relay::CreateRoom{request.options}) : Enter(visitor, *room);
+    const auto [shard, room] = Search(suits, std::less{});
+    return room ? Enter(visitor, *shard, *room) : Perform(visitor, relay::CreateRoom{request.options});
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::CreateRoom& request) {
     RoomOptions options = request.options;
     if (visitor.room || !RelayRoom::AreValid(options, visitor.userId)) return RelayError::InvalidRequest;
     if (options.name.empty()) options.name = UnpredictableGuid();
-    if (FindRoom(visitor, options.name)) return RelayError::RoomExists;
+    if (FindRoom(visitor, options.name).second) return RelayError::RoomExists;
+    if (HoldsMostRooms(visitor.userId) || AddressMadeMostRooms(visitor.address)) return RelayError::TooManyRooms;
+    if (FreePlaces() < options.maxPlayers) return SendToRoomiest(visitor, options.maxPlayers);
     if (rooms.size() >= kMostRooms) return RelayError::RoomFull;
-    if (HoldsMostRooms(visitor.userId) || AddressMadeMostRooms(visitor.address) || !TakeRoomAllowance(visitor.userId)) {
-        return RelayError::TooManyRooms;
-    }
-    return Enter(visitor, rooms.emplace_back(++roomsMade, visitor, options, limits.leastPlaceSeconds, observer));
+    if (!TakeRoomAllowance(visitor.userId)) return RelayError::TooManyRooms;
+    RelayRoom& room = rooms.emplace_back(++directory.roomsMade, visitor, options, limits.leastPlaceSeconds, observer);
+    placesHeld += room.Places();
+    return Enter(visitor, room);
+}
+
+/// Past every thread's places the relay makes no more rooms, and keeps each match it holds whole.
+RelayError Switchboard::SendToRoomiest(Visitor& visitor, int places) {
+    const auto roomiest = std::ranges::max_element(directory.shards, {}, &Switchboard::FreePlaces);
+    if ((*roomiest)->FreePlaces() < places) return RelayError::RoomFull;
+    return Send(visitor, **roomiest);
+}
+
+RelayError Switchboard::Send(Visitor& visitor, const Switchboard& shard, const std::string& roomName) {
+    visitor.Tell(relay::Moved{static_cast<std::uint16_t>(shard.Port()), roomName});
+    return RelayError::None;
 }
 
 RelayError Switchboard::Perform(Visitor& visitor, const relay::JoinRoom& request) {
     if (visitor.room) return RelayError::InvalidRequest;
     if (request.rejoin) return Rejoin(visitor, request.name);
-    RelayRoom* room = FindRoom(visitor, request.name);
-    return room ? Enter(visitor, *room) : RelayError::RoomNotFound;
+    const auto [shard, room] = FindRoom(visitor, request.name);
+    return room ? Enter(visitor, *shard, *room) : RelayError::RoomNotFound;
 }
 
 /// The one way to give up a place at once, as only the player can seal it.
@@ -256,28 +294,42 @@ RelayError Switchboard::Perform(Visitor& visitor, const auto& requestToRoom) {
     return visitor.room ? visitor.room->Apply(visitor, requestToRoom) : RelayError::InvalidRequest;
 }
 
-RelayRoom* Switchboard::FindRoom(const Visitor& visitor, const std::string& name) {
-    const auto room = std::ranges::find_if(rooms, [&](const auto& room) { return room.IsNamed(visitor.realm, name); });
-    return room == rooms.end() ? nullptr : &*room;
+std::pair<Switchboard*, RelayRoom*> Switchboard::FindRoom(const Visitor& visitor, const std::string& name) const {
+    return Search([&](const RelayRoom& room) { return room.IsNamed(visitor.realm, name); }, std::less{});
 }
 
 /// Counted by player, kept places too: rooms outlive connections, and one player must not fill the relay's table.
 bool Switchboard::HoldsMostRooms(const std::string& userId) const {
-    const auto held = std::ranges::count_if(rooms, [&](const RelayRoom& room) { return room.HasPlaceFor(userId); });
+    int held = 0;
+    for (const Switchboard* shard : directory.shards) {
+        held += std::ranges::count_if(shard->rooms, [&](const RelayRoom& room) { return room.HasPlaceFor(userId); });
+    }
     return held >= limits.roomsPerPlayer;
 }
 
-/// Accounts cost little, so their rooms are counted by where they come from too.
+/// Accounts cost little, so their rooms are counted by where they come from too, on every thread.
 bool Switchboard::AddressMadeMostRooms(std::uint32_t address) const {
-    const auto made = std::ranges::count(rooms, address, &RelayRoom::MakerAddress);
+    long made = 0;
+    for (const Switchboard* shard : directory.shards) {
+        made += std::ranges::count(shard->rooms, address, &RelayRoom::MakerAddress);
+    }
     return made >= limits.roomsPerAddress;
 }
 
 bool Switchboard::TakeRoomAllowance(const std::string& userId) {
-    double& allowance = roomAllowances.try_emplace(userId, limits.roomsPerPlayerPerMinute).first->second;
+    double& allowance = directory.roomAllowances.try_emplace(userId, limits.roomsPerPlayerPerMinute).first->second;
     if (allowance < 1) return false;
     allowance -= 1;
     return true;
+}
+
+/// A room of another thread holds the place for him, and he is sent there to take it.
+RelayError Switchboard::Enter(Visitor& visitor, Switchboard& shard, RelayRoom& room) {
+    if (&shard == this) return Enter(visitor, room);
+    if (const RelayError error = room.CheckEntry(visitor.userId); error != RelayError::None) return error;
+    if (!room.HasPlaceFor(visitor.userId) && HoldsMostRooms(visitor.userId)) return RelayError::TooManyRooms;
+    room.Reserve(visitor);
+    return Send(visitor, shard, room.Name());
 }
 
 RelayError Switchboard::Enter(Visitor& visitor, RelayRoom& room) {
@@ -292,8 +344,9 @@ RelayError Switchboard::Enter(Visitor& visitor, RelayRoom& room) {
 RelayError Switchboard::Rejoin(Visitor& visitor, const std::string& name) {
     // The newest first: the room of an earlier rematch may still bear the same name.
     const auto keepsPlace = [&](const RelayRoom& room) { return room.KeepsPlaceFor(visitor, name); };
-    const auto room = std::find_if(rooms.rbegin(), rooms.rend(), keepsPlace);
-    if (room == rooms.rend()) return RelayError::RoomNotFound;
+    const auto [shard, room] = Search(keepsPlace, std::greater{});
+    if (!room) return RelayError::RoomNotFound;
+    if (shard != this) return Send(visitor, *shard, name);
     if (Visitor* stale = room->HolderOf(visitor.userId))
         Dismiss(*stale, DisconnectCause::DisconnectByServerLogic, true);
     CountIn(visitor, *room);
@@ -303,7 +356,7 @@ RelayError Switchboard::Rejoin(Visitor& visitor, const std::string& name) {
 
 /// Ahead of the entry itself, so that the figure is right by the time a listener hears of the newcomer.
 void Switchboard::CountIn(const Visitor& newcomer, const RelayRoom& room) {
-    const relay::Census census{++playersInRooms};
+    const relay::Census census{++directory.playersInRooms};
     newcomer.Tell(census);
     room.TellAll(census);
 }
@@ -311,8 +364,9 @@ void Switchboard::CountIn(const Visitor& newcomer, const RelayRoom& room) {
 void Switchboard::LeaveRoom(Visitor& visitor, bool keepPlace) {
     RelayRoom* room = visitor.room;
     if (!room) return;
+    const std::scoped_lock lock(directory.mutex);
     room->Leave(visitor, keepPlace);
-    room->TellAll(relay::Census{--playersInRooms});
+    room->TellAll(relay::Census{--directory.playersInRooms});
 }
 
 void Switchboard::Dismiss(Visitor& visitor, DisconnectCause cause, bool keepPlace) {
@@ -323,16 +377,28 @@ void Switchboard::Dismiss(Visitor& visitor, DisconnectCause cause, bool keepPlac
 }
 
 void Switchboard::Advance(double seconds) {
+    Keep(seconds);
     for (RelayRoom& room : rooms) {
-        room.Advance(seconds);
+        room.Play(seconds);
         if (Visitor* lost = room.LostVisitor()) Dismiss(*lost, DisconnectCause::DisconnectByServerLogic);
     }
-    rooms.remove_if([](const RelayRoom& room) { return room.IsAbandoned(); });
+}
 
+/// What changes rooms and visitors with time, but not the matches.
+void Switchboard::Keep(double seconds) {
+    const std::scoped_lock lock(directory.mutex);
+    for (RelayRoom& room : rooms) room.Keep(seconds);
+    std::erase_if(rooms, [this](const RelayRoom& room) {
+        if (room.IsAbandoned()) placesHeld -= room.Places();
+        return room.IsAbandoned();
+    });
+
+    // One thread is enough to refill them.
     const double mostRooms = limits.roomsPerPlayerPerMinute;
-    for (auto entry = roomAllowances.begin(); entry != roomAllowances.end();) {
+    auto& allowances = directory.roomAllowances;
+    for (auto entry = allowances.begin(); index == 0 && entry != allowances.end();) {
         entry->second += seconds * mostRooms / 60;
-        entry = entry->second >= mostRooms ? roomAllowances.erase(entry) : std::next(entry);
+        entry = entry->second >= mostRooms ? allowances.erase(entry) : std::next(entry);
     }
 
     for (auto& [peer, visitor] : visitors) {

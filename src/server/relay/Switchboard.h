@@ -8,22 +8,24 @@
 
 #include "server/relay/RelayRoom.h"
 #include "server/relay/RelayServer.h"
+#include "server/relay/RoomDirectory.h"
 
 namespace vandoria::server {
 
-/// Lets visitors in, finds them a room and passes on what they say there. One thread serves every request to its end,
-/// which is what makes join-or-create atomic and gives a room's changes one order.
+/// One of the relay's threads, with its own socket, visitors and rooms: it lets visitors in, finds them a room and
+/// passes on what they say there. A visitor whose room another thread holds is sent there, with his place held.
 class Switchboard {
 public:
+    /// It joins the directory's threads.
     Switchboard(online::relay::UdpAddress address, TokenSource tokenOf, const RelayLimits& limits,
-                MatchObserver* observer);
+                MatchObserver* observer, RoomDirectory& directory);
     ~Switchboard();
 
     int Port() const { return host.Port(); }
 
     /// Waits a moment for packets, handles them, and moves the rooms on.
     void Serve();
-    /// This alone may be called from any thread.
+    /// These may be called from any thread.
     std::optional<std::uint64_t> RoomOf(const std::string& userId, const std::string& name) const;
     std::uint64_t ForgedMessages() const { return forged; }
 
@@ -50,7 +52,14 @@ private:
     RelayError Perform(Visitor& visitor, const auto& requestToRoom);
     RelayError Rejoin(Visitor& visitor, const std::string& name);
     RelayError Enter(Visitor& visitor, RelayRoom& room);
-    RelayRoom* FindRoom(const Visitor& visitor, const std::string& name);
+    RelayError Enter(Visitor& visitor, Switchboard& shard, RelayRoom& room);
+    /// Tells the visitor to go to that thread and ask again, or take the place in that room there.
+    RelayError Send(Visitor& visitor, const Switchboard& shard, const std::string& roomName = {});
+    RelayError SendToRoomiest(Visitor& visitor, int places);
+    int FreePlaces() const { return limits.placesPerThread - placesHeld; }
+    /// The first room of any thread for which `take` holds, in the order of `better`, and its thread.
+    std::pair<Switchboard*, RelayRoom*> Search(const auto& take, const auto& better) const;
+    std::pair<Switchboard*, RelayRoom*> FindRoom(const Visitor& visitor, const std::string& name) const;
     bool HoldsMostRooms(const std::string& userId) const;
     bool AddressMadeMostRooms(std::uint32_t address) const;
     bool TakeRoomAllowance(const std::string& userId);
@@ -58,7 +67,9 @@ private:
     void CountIn(const Visitor& newcomer, const RelayRoom& room);
     void LeaveRoom(Visitor& visitor, bool keepPlace);
     void Dismiss(Visitor& visitor, online::DisconnectCause cause, bool keepPlace = false);
+    void Play(Visitor& visitor, std::span<const std::uint8_t> packet);
     void Advance(double seconds);
+    void Keep(double seconds);
 
     RelayLimits limits;
     online::relay::UdpHost host;
@@ -66,16 +77,14 @@ private:
     MatchObserver* observer;
     std::atomic<std::uint64_t> forged = 0;
     std::map<online::relay::PeerId, Visitor> visitors;
-    /// Held while the rooms may change.
-    mutable std::mutex serving;
-    std::uint64_t roomsMade = 0;
-    /// The oldest first.
+    RoomDirectory& directory;
+    /// Its place among the directory's threads.
+    std::size_t index;
+    /// The oldest first. Only this thread adds or removes one, under the directory's lock.
     std::list<RelayRoom> rooms;
-    /// Rooms that each player may still make, for those who have made one lately. By player, because rooms outlive
-    /// connections.
-    std::map<std::string, double> roomAllowances;
+    /// By the rooms' sizes.
+    int placesHeld = 0;
     std::uint64_t greetings = 0;
-    std::int32_t playersInRooms = 0;
     Clock::time_point lastAdvance = Clock::now();
 };
 

@@ -1,5 +1,7 @@
 #include "platform/lockstep/frame/BitStream.h"
 
+#include <algorithm>
+
 namespace vandoria::lockstep {
 
 BitStream BitStream::Writer(std::size_t capacityInBytes) {
@@ -22,12 +24,18 @@ void BitStream::SerializeBits(std::uint64_t& value, int count) {
     if (failed) return;
 
     if (!reading) output.resize((position + count + 7) / 8);
-    for (int bit = 0; bit < count; ++bit, ++position) {
+    // A byte's worth at a time: a packet of many small fields is what every match sends each tick.
+    for (int done = 0; done < count;) {
+        const int offset = static_cast<int>(position % 8);
+        const int bits = std::min(8 - offset, count - done);
+        const auto mask = static_cast<std::uint8_t>((1u << bits) - 1);
         if (reading) {
-            value |= static_cast<std::uint64_t>(input[position / 8] >> position % 8 & 1) << bit;
+            value |= static_cast<std::uint64_t>(input[position / 8] >> offset & mask) << done;
         } else {
-            output[position / 8] |= (value >> bit & 1) << position % 8;
+            output[position / 8] |= static_cast<std::uint8_t>((value >> done & mask) << offset);
         }
+        done += bits;
+        position += bits;
     }
 }
 

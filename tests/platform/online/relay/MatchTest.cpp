@@ -20,11 +20,16 @@ double HastyStep(const auto& runner, int ticks) {
     return runner.HasStarted() && isFree ? ticks / 60.0 : 0.001;
 }
 
-class RelayedMatch : public RelayFixture {
+/// On the relay's first thread, or on another while a room takes every place of the first.
+class RelayedMatch : public RelayFixture, public testing::WithParamInterface<bool> {
 protected:
-    RelayedMatch() : RelayFixture(kHasty) {}
+    static constexpr server::RelayLimits kElsewhere = {
+        .threads = 3, .placesPerThread = 2, .connectionsPerAddress = 256, .bytesPerSecond = 1 << 24};
+
+    RelayedMatch() : RelayFixture(GetParam() ? kElsewhere : kHasty) {}
 
     void SetUp() override {
+        if (GetParam()) Seek("cy");
         ann.CreateRoom({.name = "ann-rematch", .playerTtlMilliseconds = 60'000});
         Settle(ann);
         bob.JoinRoom("ann-rematch");
@@ -53,7 +58,7 @@ protected:
     TallyPlayer away;
 };
 
-TEST_F(RelayedMatch, ADropAndRejoinKeepsTheMatch) {
+TEST_P(RelayedMatch, ADropAndRejoinKeepsTheMatch) {
     ann.Disconnect(DisconnectCause::ServerTimeout);
     ASSERT_TRUE(PlayUntil([&] { return ann.CanRejoin() && away.runner->Verified().tick > 800; }));
     EXPECT_FALSE(away.runner->Verified().held[0]);
@@ -67,16 +72,16 @@ TEST_F(RelayedMatch, ADropAndRejoinKeepsTheMatch) {
     EXPECT_THAT(home.desyncs, testing::IsEmpty());
 }
 
-TEST_F(RelayedMatch, GoesOnWithoutAnOpponentWhoVanishes) {
+TEST_P(RelayedMatch, GoesOnWithoutAnOpponentWhoVanishes) {
     away.hands = TallyPlayer::Hands::Holding;
     ASSERT_TRUE(PlayUntil([&] { return home.runner->Verified().tick > 300; }));
-    clients.pop_back();
+    std::erase_if(clients, [&](const auto& client) { return client.get() == &bob; });
 
     EXPECT_TRUE(PlayUntil([&] { return home.runner->Verified().tick > 600 && !ann.OtherPlayer(); }));
     EXPECT_FALSE(home.runner->Verified().held[1]);
 }
 
-TEST_F(RelayedMatch, TheNextRematchMayTakeTheNameWhileAPlayerLingers) {
+TEST_P(RelayedMatch, TheNextRematchMayTakeTheNameWhileAPlayerLingers) {
     ann.Disconnect();
     Settle(ann);
     Witness& again = Connect("ann");
@@ -84,6 +89,9 @@ TEST_F(RelayedMatch, TheNextRematchMayTakeTheNameWhileAPlayerLingers) {
     Settle(again);
     EXPECT_THAT(again.diary, testing::ElementsAre("created", "joined"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, RelayedMatch, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnAnotherThread" : "OnTheFirstThread"; });
 
 using RealServer = RelayFixture;
 

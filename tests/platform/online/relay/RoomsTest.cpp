@@ -32,6 +32,26 @@ TEST_F(Rooms, PlayersWhoAskAtOnceArePairedOff) {
     EXPECT_EQ(Connect("late").PlayersInRooms(), 10);
 }
 
+TEST_F(Rooms, RoomsSpreadOverTheThreadsAndPastTheirPlacesNewOnesAreRefused) {
+    Reopen({.threads = 2, .placesPerThread = 2, .connectionsPerAddress = 256});
+    ASSERT_EQ(relay->Ports().size(), 2);
+    EXPECT_NE(relay->Ports()[0], relay->Ports()[1]);
+    Witness& ann = Seek("ann");
+    Seek("bob");
+    Witness& cy = Seek("cy");
+    Witness& dan = Seek("dan");
+    ASSERT_TRUE(RunUntil([&] { return cy.OtherPlayer(); }));
+    EXPECT_THAT(cy.diary, ElementsAre("created", "joined", "dan in"));
+    EXPECT_THAT(dan.diary, ElementsAre("joined"));
+    EXPECT_EQ(dan.OtherPlayer()->userId, "cy");
+    EXPECT_THAT(Seek("eve").diary, ElementsAre("refused RoomFull"));
+
+    ann.Disconnect();
+    Settle(ann);
+    EXPECT_THAT(Seek("fay").diary, ElementsAre("joined"));
+    EXPECT_EQ(relay->RoomOf("dan", dan.CurrentRoom()->name), relay->RoomOf("cy", cy.CurrentRoom()->name));
+}
+
 TEST_F(Rooms, ARandomJoinPassesOverRoomsThatDoNotSuit) {
     const std::pair<const char*, std::function<void(Witness&, RelaySettings&, RoomOptions&)>> cases[] = {
         {"version", [](auto&, auto& settings, auto&) { settings.appVersion += "b"; }},

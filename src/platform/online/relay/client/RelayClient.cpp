@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kMatchPacketsKept = 64;
 constexpr std::chrono::microseconds kWaitStep{200};
+/// The relay sends a client once to the room, or to a thread with places; a few more are a race with other players.
+constexpr int kMostMoves = 4;
 
 relay::Hello HelloFor(const RelaySettings& settings, std::vector<std::uint8_t> nonce) {
     return {.userId = settings.userId,
@@ -42,7 +44,9 @@ void RelayClient::Service() {
 
 void RelayClient::Collect() {
     if (!connection) return;
+    const int link = links;
     for (relay::PeerEvent& event : connection->Take()) {
+        if (link != links) return;
         if (event.kind == relay::PeerEvent::Kind::Connected) {
             arrivals.emplace_back(LinkUp{});
         } else if (event.kind == relay::PeerEvent::Kind::Disconnected) {
@@ -64,6 +68,9 @@ void RelayClient::CollectNotice(const std::vector<std::uint8_t>& packet) {
         return;
     }
     if (const auto* challenge = std::get_if<relay::Challenge>(&*notice)) return Answer(*challenge);
+    if (const auto* moved = std::get_if<relay::Moved>(&*notice)) return Move(*moved);
+    // At once, so that Wait() sees the entry through.
+    if (std::holds_alternative<relay::Welcome>(*notice) && entryAfterMove) Send(*std::exchange(entryAfterMove, {}));
     if (std::holds_alternative<relay::Answer>(*notice) && answersOwed > 0) --answersOwed;
     arrivals.emplace_back(std::move(*notice));
 }
@@ -79,6 +86,23 @@ void RelayClient::Answer(const relay::Challenge& challenge) {
     connection->Secure(seal->LinkKey());
     answersOwed = 0;
     if (!Send(HelloFor(settings, std::move(nonce)))) Disconnect(DisconnectCause::ProtocolError);
+}
+
+/// Another of the relay's ports holds the room or has places: the client greets there and asks again, and the game
+/// hears nothing of it but the outcome.
+void RelayClient::Move(const relay::Moved& moved) {
+    if (state != RelayState::Joining || !entry || ++moves > kMostMoves) {
+        Disconnect(DisconnectCause::ProtocolError);
+        return;
+    }
+    entryAfterMove = moved.roomName.empty() ? *entry : relay::JoinRoom{moved.roomName, true};
+    // Later connects of this client, a rejoin too, come here at once.
+    settings.relay.port = moved.port;
+    if (!Open()) {
+        Disconnect(DisconnectCause::Unreachable);
+        return;
+    }
+    state = RelayState::Joining;
 }
 
 bool RelayClient::IsAwaitingAnswer() const {
@@ -116,6 +140,7 @@ bool RelayClient::Open() {
         Log::Error("Cannot connect to the relay: {}", error.what());
         return false;
     }
+    ++links;
     state = RelayState::Connecting;
     seal.reset();
     farewellCause.reset();
@@ -156,6 +181,8 @@ bool RelayClient::Enter(const relay::Request& request, FailureEvent onFailure) {
     if (state != RelayState::ConnectedToMaster || !Send(request)) return false;
     state = RelayState::Joining;
     onEntryFailed = onFailure;
+    entry = request;
+    moves = 0;
     return true;
 }
 

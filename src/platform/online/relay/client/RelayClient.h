@@ -139,6 +139,7 @@ private:
     void Collect();
     void CollectNotice(const std::vector<std::uint8_t>& packet);
     void Answer(const relay::Challenge& challenge);
+    void Move(const relay::Moved& moved);
 
     void Handle(LinkUp);
     void Handle(const relay::Notice& notice);
@@ -152,8 +153,9 @@ private:
     void On(const relay::RoomChange& change);
     void On(const relay::PlayerChange& change);
     void On(const RoomEvent& event);
-    /// Answered as it arrives, in Collect().
+    /// Answered as they arrive, in Collect().
     void On(const relay::Challenge&) {}
+    void On(const relay::Moved&) {}
     void On(const relay::Farewell& farewell) { farewellCause = farewell.cause; }
 
     RelaySettings settings;
@@ -169,6 +171,12 @@ private:
     int answersOwed = 0;
     bool linkEnded = false;
     FailureEvent onEntryFailed = nullptr;
+    /// The request that the state `Joining` waits on, and where the relay has sent the client since.
+    std::optional<relay::Request> entry;
+    std::optional<relay::Request> entryAfterMove;
+    int moves = 0;
+    /// Counts the connections, so that what comes from one that has been replaced is not heard.
+    int links = 0;
 
     std::string userId;
     std::string region;

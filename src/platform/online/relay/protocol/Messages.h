@@ -134,7 +134,17 @@ struct Farewell {
     void Describe(auto& codec) { codec(cause); }
 };
 
+/// Another of the relay's threads holds the room, on that port of the same host: the client connects there, greets
+/// again, and takes the place held for it in the named room, or without a name asks for what it asked for again.
+/// Nothing more is said on this connection.
+struct Moved {
+    std::uint16_t port = 0;
+    std::string roomName;
+
+    void Describe(auto& codec) { codec(port, roomName); }
+};
+
 using Notice = std::variant<Answer, Welcome, Census, Joined, PlayerEntered, PlayerLeft, RoomChange, PlayerChange,
-                            RoomEvent, Challenge, Farewell>;
+                            RoomEvent, Challenge, Farewell, Moved>;
 
 }  // namespace vandoria::online::relay
