@@ -119,7 +119,8 @@ private:
     /// Whether a worker may take the next large request; the mutex is held.
     bool MayServeLarge() const;
     /// Lets another large request be served; `large` says whether this one was.
-    void Served(bool large);
+    void Served(const Link& link, bool large);
+    std::deque<std::unique_ptr<Link>>::iterator LeastServed();
     /// Reads the body only for a ticket found live, and refuses the request otherwise.
     void Check(Link& link);
     void Serve(Link& link);
@@ -139,8 +140,9 @@ private:
     /// The open connections of each address, so that one may make way for a newcomer wherever it is.
     std::map<std::string, std::vector<Link*>> linksByAddress;
     std::map<std::string, size_t> heldByAddress;
-    /// Of the requests in `whole`.
+    /// Of the requests in `whole`, and of those that workers are answering.
     std::map<std::string, int> waitingByAddress;
+    std::map<std::string, int> servingByAddress;
     /// The hellos each address with open connections may have answered at once, and when they were counted.
     std::map<std::string, std::pair<double, Clock::time_point>> hellosByAddress;
     int open = 0;

@@ -44,7 +44,7 @@ void Gate::Work(std::stop_token stop) {
         } else {
             Serve(*link);
         }
-        Served(large);
+        Served(*link, large);
         reader.Pass(std::move(link));
     }
 }
@@ -55,21 +55,34 @@ std::unique_ptr<Link> Gate::NextWhole(std::stop_token stop) {
     const bool large = MayServeLarge() || (whole.empty() && !wholeLarge.empty());
     auto& queue = large ? wholeLarge : whole;
     if (queue.empty()) return nullptr;
-    std::unique_ptr<Link> link = std::move(queue.front());
-    queue.pop_front();
+    const auto next = large ? queue.begin() : LeastServed();
+    std::unique_ptr<Link> link = std::move(*next);
+    queue.erase(next);
     servingLarge += large;
+    ++servingByAddress[link->peer];
     if (!large && --waitingByAddress[link->peer] <= 0) waitingByAddress.erase(link->peer);
     return link;
+}
+
+/// The oldest request of the address that has the fewest being answered, so that a caller who sends one request at a
+/// time is answered next, not behind a crowd that keeps every worker busy. The mutex is held.
+std::deque<std::unique_ptr<Link>>::iterator Gate::LeastServed() {
+    const auto serving = [this](const std::unique_ptr<Link>& link) {
+        const auto found = servingByAddress.find(link->peer);
+        return found == servingByAddress.end() ? 0 : found->second;
+    };
+    return std::ranges::min_element(whole, {}, serving);
 }
 
 bool Gate::MayServeLarge() const {
     return !wholeLarge.empty() && servingLarge < std::max(1, limits.workers / 4);
 }
 
-void Gate::Served(bool large) {
-    if (!large) return;
+void Gate::Served(const Link& link, bool large) {
     {
         const std::scoped_lock lock(mutex);
+        if (--servingByAddress[link.peer] <= 0) servingByAddress.erase(link.peer);
+        if (!large) return;
         --servingLarge;
     }
     queued.notify_one();
