@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "SiegeCalls.h"
 #include "platform/base/Json.h"
 #include "platform/online/wire/Operations.h"
 #include "support/LoopbackCaller.h"
@@ -27,7 +28,6 @@ constexpr int kAskers = 32;
 constexpr int kAskingAddresses = 8;
 constexpr int kUploaders = 16;
 constexpr int kHeldConnections = 1100;
-constexpr auto kPatience = 8s;
 constexpr auto kRound = 100ms;
 /// Room for the form's boundaries within the largest body.
 constexpr size_t kPictureBytes = (8 << 20) - 256;
@@ -37,30 +37,6 @@ const std::string kOnePixel(
     "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\0\0\0\0\x3a\x7e\x9b\x55"
     "\0\0\0\nIDAT\x78\x9c\x63\x60\0\0\0\x02\0\x01\x48\xaf\xa4\x71\0\0\0\0IEND\xae\x42\x60\x82",
     67);
-
-LoopbackCaller Caller(const std::string& address, int port) {
-    return LoopbackCaller(address, "http://127.0.0.1:" + std::to_string(port), kPatience);
-}
-
-std::string StatusName(const LoopbackCaller::Reply& reply) {
-    return reply.status == 0 ? "no answer" : std::to_string(reply.status);
-}
-
-bool SendAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t part = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (part <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(part));
-    }
-    return true;
-}
-
-std::string TicketOf(const std::string& address, int port, const std::string& device) {
-    const auto reply = Caller(address, port)
-                           .Post(std::string(online::kOperationsPath) + online::LoginRequest::kName,
-                                 ToJson(online::LoginRequest{.id = device, .info = {}}));
-    return TryFromJson<online::LoginResult>(reply.body).value_or(online::LoginResult{}).ticket;
-}
 
 /// A whole upload of the largest picture, head and body.
 const std::string& UploadOf(const std::string& ticket) {
@@ -96,27 +72,8 @@ std::pair<std::string, std::string> Upload(const std::string& address, int port,
 /// Asks for the picture on connections that read nothing of it, and asks again whenever one is closed.
 void LeaveUnread(const BudgetSiege& siege, const std::string& address, const std::string& path) {
     const std::string request = "GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n";
-    std::vector<int> sockets(kUnreadPerAddress, -1);
-    while (!siege.stop) {
-        for (int& socket : sockets) {
-            if (socket >= 0) {
-                char nothing;
-                const ssize_t got = recv(socket, &nothing, 1, MSG_DONTWAIT | MSG_PEEK);
-                if (got != 0 && !(got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) continue;
-                siege.tell("unread picture closed");
-                close(std::exchange(socket, -1));
-            }
-            socket = Caller(address, siege.port).Connect();
-            if (socket < 0) continue;
-            const int small = 4096;
-            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-            if (!SendAll(socket, request)) close(std::exchange(socket, -1));
-        }
-        std::this_thread::sleep_for(kRound);
-    }
-    for (const int socket : sockets) {
-        if (socket >= 0) close(socket);
-    }
+    AskWithoutReading({address, siege.port, request, kUnreadPerAddress, kRound, "unread picture"}, siege.stop,
+                      siege.tell);
 }
 
 /// Asks for the picture again and again, each time on a new connection, and hangs up once the answer's head has come.

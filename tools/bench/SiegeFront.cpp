@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "SiegeCalls.h"
 #include "SiegeGate.h"
 #include "platform/base/Json.h"
 #include "platform/online/wire/Operations.h"
@@ -40,10 +41,6 @@ const std::string kOnePixel(
     "\0\0\0\nIDAT\x78\x9c\x63\x60\0\0\0\x02\0\x01\x48\xaf\xa4\x71\0\0\0\0IEND\xae\x42\x60\x82",
     67);
 
-LoopbackCaller Caller(const std::string& address, int port) {
-    return LoopbackCaller(address, "http://127.0.0.1:" + std::to_string(port), kPatience);
-}
-
 std::string UploadPath() {
     return std::string(online::kRestPath) + "/profile/picture/upload";
 }
@@ -52,28 +49,6 @@ std::string Head(const std::string& path, size_t length, const std::string& tick
     return fmt::format(
         "POST {} HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=x\r\nContent-Length: {}\r\n{}\r\n", path,
         length, ticket.empty() ? "" : "Authorization: Bearer " + ticket + "\r\n");
-}
-
-std::string StatusName(const LoopbackCaller::Reply& reply) {
-    return reply.status == 0 ? "no answer" : std::to_string(reply.status);
-}
-
-/// Sends all it can of `bytes`, and says whether the server took all of it.
-bool SendAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t part = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (part <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(part));
-    }
-    return true;
-}
-
-/// A throw-away account's ticket; empty when the server made none.
-std::string LogInAs(const std::string& address, int port, const std::string& device) {
-    const auto reply = Caller(address, port)
-                           .Post(std::string(online::kOperationsPath) + online::LoginRequest::kName,
-                                 ToJson(online::LoginRequest{.id = device, .info = {}}));
-    return TryFromJson<online::LoginResult>(reply.body).value_or(online::LoginResult{}).ticket;
 }
 
 /// Without a ticket, sends a picture's head and all but the last byte of its 8 MB, and begins again.
@@ -124,34 +99,13 @@ void HoldBareHeads(const FrontSiege& siege, const std::string& address, const st
 
 /// Asks for a large picture on connections that read nothing, and asks again whenever one is closed.
 void ReadSlowly(const FrontSiege& siege, const std::string& address, const std::string& path) {
-    const std::string request = "GET " + path + " HTTP/1.1\r\n\r\n";
-    std::vector<int> sockets(kSlowReaders, -1);
-    while (!siege.stop) {
-        for (int& socket : sockets) {
-            if (socket >= 0) {
-                char nothing;
-                const ssize_t got = recv(socket, &nothing, 1, MSG_DONTWAIT | MSG_PEEK);
-                if (got != 0 && !(got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) continue;
-                siege.tell("slow reader closed");
-                close(std::exchange(socket, -1));
-            }
-            socket = Caller(address, siege.port).Connect();
-            if (socket < 0) continue;
-            const int small = 4096;
-            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-            if (!SendAll(socket, request)) close(std::exchange(socket, -1));
-            siege.tell("slow reader asked");
-        }
-        std::this_thread::sleep_for(kRound);
-    }
-    for (const int socket : sockets) {
-        if (socket >= 0) close(socket);
-    }
+    AskWithoutReading({address, siege.port, "GET " + path + " HTTP/1.1\r\n\r\n", kSlowReaders, kRound, "slow reader"},
+                      siege.stop, siege.tell);
 }
 
 /// The address of a large picture that the reader has put up; empty when the server took none.
 std::string PutUpLargePicture(const FrontSiege& siege, const std::string& address) {
-    const std::string ticket = LogInAs(address, siege.port, "slow reader");
+    const std::string ticket = TicketOf(address, siege.port, "slow reader");
     std::string picture = kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(kLargePicture, 'x') +
                           kOnePixel.substr(kOnePixel.size() - 12);
     const std::string body =
@@ -205,7 +159,7 @@ void FrontSiege::Attack(const std::function<void(std::function<void()>)>& start)
         for (int j = 0; j < kBodiesPerAddress; ++j) start([this, address] { SendHalfBodies(*this, address); });
     }
     start([this] {
-        const std::string ticket = LogInAs("127.0.4.200", port, "bare head sender");
+        const std::string ticket = TicketOf("127.0.4.200", port, "bare head sender");
         if (ticket.empty()) tell("bare head sender not logged in");
         std::vector<std::jthread> holders;
         for (int i = 0; i < kAddresses; ++i) {
