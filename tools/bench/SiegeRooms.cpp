@@ -187,7 +187,9 @@ std::string RoomSiege::RejoinTheStrangersRoom() {
     };
     Connected(client, joiner).JoinRoom(name);
     if (!room.IsMade()) return "no room made";
-    if (!serve([&] { return client.InRoom(); }, kPatience)) return "not let in";
+    if (!serve([&] { return client.InRoom(); }, kPatience)) {
+        return refusal ? fmt::format("not let in, {}", NameOf(*refusal)) : "not let in";
+    }
     client.Disconnect(DisconnectCause::ServerTimeout);
     serve([&] { return client.CanRejoin(); }, kPatience);
     serve([] { return false; }, kCut);

@@ -234,7 +234,8 @@ void Switchboard::HandleRequest(Visitor& visitor, std::span<const std::uint8_t> 
     const auto request = lockstep::Decode<relay::Request>(message);
     if (!request) return Dismiss(visitor, DisconnectCause::ProtocolError);
     const RelayError error = std::visit([&](const auto& kind) { return Perform(visitor, kind); }, *request);
-    if (!visitor.dismissed) visitor.Tell(relay::Answer{error});
+    // A request sent elsewhere is answered there: here an answer would tell a room made or joined that is not.
+    if (!visitor.dismissed && !std::exchange(visitor.moved, false)) visitor.Tell(relay::Answer{error});
 }
 
 /// The greeting is over.
@@ -273,6 +274,7 @@ RelayError Switchboard::SendToRoomiest(Visitor& visitor, int places) {
 
 RelayError Switchboard::Send(Visitor& visitor, const Switchboard& shard, const std::string& roomName) {
     visitor.Tell(relay::Moved{static_cast<std::uint16_t>(shard.Port()), roomName});
+    visitor.moved = true;
     return RelayError::None;
 }
 

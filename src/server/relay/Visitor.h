@@ -24,6 +24,8 @@ struct Visitor {
     double forgedAllowance = 0;
     /// It has been sent away, and nothing more that it says is heard.
     bool dismissed = false;
+    /// Its last request was sent to another thread, which answers it there.
+    bool moved = false;
 
     /// The relay's half of the key.
     std::vector<std::uint8_t> nonce;

@@ -28,6 +28,7 @@ struct RawPeer {
         while (const auto event = host.Poll()) {
             if (event->kind != PeerEvent::Kind::Received) {
                 connected = event->kind == PeerEvent::Kind::Connected;
+                ended |= !connected;
                 cause = event->cause;
             } else if (event->channel == Channel::Control) {
                 if (auto notice = lockstep::Decode<relay::Notice>(event->packet)) heard.push_back(std::move(*notice));
@@ -76,6 +77,7 @@ struct RawPeer {
 
     UdpHost host;
     bool connected = false;
+    bool ended = false;
     DisconnectCause cause{};
     std::vector<relay::Notice> heard;
     std::optional<relay::Seal> seal;
@@ -83,13 +85,14 @@ struct RawPeer {
 
 class HostilePeer : public RelayFixture {
 protected:
-    void Ring(RawPeer& peer) {
-        peer.host.Connect(*UdpAddress::Resolve("127.0.0.1", port));
+    /// At the relay's first thread, or at that port.
+    void Ring(RawPeer& peer, int at = 0) {
+        peer.host.Connect(*UdpAddress::Resolve("127.0.0.1", at ? at : port));
         ASSERT_TRUE(RunUntil([&] { return peer.Pump() && peer.Challenge(); }));
     }
 
-    lockstep::Bytes Dial(RawPeer& peer, const std::string& user) {
-        Ring(peer);
+    lockstep::Bytes Dial(RawPeer& peer, const std::string& user, int at = 0) {
+        Ring(peer, at);
         return peer.Greet(TokenOf(user), {.userId = user, .ticket = "ticket", .appVersion = "1.0"});
     }
 
@@ -272,6 +275,40 @@ TEST_F(HostilePeer, OnlyASealedLeaveGivesUpThePlaceAtOnce) {
         bob.Disconnect();
         Settle(bob);
     }
+}
+
+TEST_F(HostilePeer, AnEntryThatAnotherThreadTakesIsAnsweredThereAlone) {
+    server::RelayLimits limits = kRoomy;
+    limits.threads = 2;
+    limits.placesPerThread = 2;
+    Reopen(limits);
+    Seek("cy");
+    const RoomOptions den = {.name = "den", .playerTtlMilliseconds = 0};
+    // Who asks for what on the first thread, which has no places left, and then where he is sent.
+    const std::tuple<const char*, relay::Request, relay::Request> entries[] = {
+        {"ann", relay::CreateRoom{den}, relay::CreateRoom{den}},
+        {"bob", relay::JoinRoom{"den"}, relay::JoinRoom{"den", true}},
+    };
+    for (const auto& [user, asked, askedThere] : entries) {
+        RawPeer first;
+        Dial(first, user);
+        first.Say(Encode(asked));
+        // Answered in order, so the leave's answer comes after any that the entry would have had.
+        first.Say(Encode<relay::Request>(relay::LeaveRoom{}));
+        ASSERT_TRUE(RunUntil([&] { return first.Pump() && first.Answer(1); })) << user;
+        EXPECT_EQ(first.Answer(1), RelayError::InvalidRequest) << user << ": no room was entered here";
+        const auto moved = std::ranges::find_if(
+            first.heard, [](const relay::Notice& notice) { return std::holds_alternative<relay::Moved>(notice); });
+        ASSERT_NE(moved, first.heard.end()) << user;
+        EXPECT_EQ(std::get<relay::Moved>(*moved).port, relay->Ports()[1]) << user;
+
+        RawPeer there;
+        Dial(there, user, relay->Ports()[1]);
+        there.Say(Encode(askedThere));
+        ASSERT_TRUE(RunUntil([&] { return there.Pump() && there.Answer(1); })) << user;
+        EXPECT_EQ(there.Answer(1), RelayError::None) << user;
+    }
+    EXPECT_TRUE(relay->RoomOf("bob", "den"));
 }
 
 TEST_F(HostilePeer, APlayersNewestConnectionsSendHisOldestAwayWithHisPlaceKept) {

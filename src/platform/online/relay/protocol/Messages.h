@@ -78,7 +78,8 @@ struct LeaveRoom {
 using Request =
     std::variant<Hello, JoinOrCreateRoom, CreateRoom, JoinRoom, RoomChange, PlayerChange, RoomEvent, LeaveRoom>;
 
-/// Closes each request, in order, after all that the request brought about.
+/// Closes each request, in order, after all that the request brought about; one that is `Moved` is answered where it
+/// is sent.
 struct Answer {
     RelayError error = RelayError::None;
 
