@@ -187,11 +187,11 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .help = "Relay threads that carry matches, each on a UDP port of its own: the relay's port and those after "
                  "it",
          .why = "A room lives on one, and its players are sent there. One thread keeps some 400 matches of two in "
-                "real time, enough for the services inside the game and a small server, and its limits per address "
-                "and per player are the relay's own. A server for more raises it with fewer places a thread: a thread "
-                "that falls a tenth of a second behind loses every match it holds, and at a load of 100 to 170 on 15 "
-                "cores one thread lost all of 256 matches while sixteen of 128 places held 600 whole, and on a quiet "
-                "machine 1,024 of 1,100. The limits per address and per player then count on each thread alone"},
+                "real time, enough for the services inside the game and a small server. A server for more raises it "
+                "with fewer places a thread: a thread that falls a tenth of a second behind loses every match it "
+                "holds, and at a load of 100 to 170 on 15 cores one thread lost all of 256 matches while sixteen of "
+                "128 places held 600 whole, and on a quiet machine 1,024 of 1,100. The limits per address and per "
+                "player count over every thread together"},
         {.setting = "relay-places-per-thread",
          .value = &relay.placesPerThread,
          .table = LimitTable::Relay,
@@ -208,8 +208,9 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .table = LimitTable::Relay,
          .lower = "less would lift the limit, and one address could take every place",
          .most = 3072,
-         .higher = "the relay holds 3,072 connections in all",
-         .help = "Relay connections at once from one IP address, in any state; more go unanswered",
+         .higher = "a relay thread holds 3,072 connections in all",
+         .help = "Relay connections at once from one IP address, in any state and on every thread together; more go "
+                 "unanswered, or are sent away unheard",
          .why = "A household rarely holds more players, and one address cannot take the relay's 1,024 places. "
                 "`vandoria-bench server`, whose players all share loopback, raises it"},
         {.setting = "relay-seconds-to-greet",
@@ -244,9 +245,9 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .table = LimitTable::Relay,
          .lower = "less would let no player in",
          .most = 1024,
-         .higher = "the relay has 1,024 places in all",
-         .help = "Greeted relay connections at once of one player, from any address; the newest sends the oldest "
-                 "away, and its place waits for the rejoin",
+         .higher = "a relay thread greets 1,024 connections at most",
+         .help = "Greeted relay connections at once of one player, from any address and on every thread together; "
+                 "the newest sends the oldest away, and its place waits for the rejoin",
          .why = "The game holds one, and for a few seconds after a drop a second, while the relay has not noticed "
                 "the first fall silent. One token's connections from many addresses hold this many places"},
         {.setting = "relay-rooms-per-player",

@@ -70,6 +70,7 @@ Switchboard::Switchboard(relay::UdpAddress address, TokenSource tokenOf, const R
       directory(directory),
       index(directory.shards.size()) {
     directory.shards.push_back(this);
+    directory.sentAway.emplace_back();
 }
 
 Switchboard::~Switchboard() {
@@ -118,20 +119,36 @@ void Switchboard::Handle(const relay::PeerEvent& event) {
     // Whatever cause it names, an ending is unsealed, and anyone who knows the address can forge one: the place waits.
     if (known != visitors.end()) {
         LeaveRoom(known->second, true);
+        Release(known->second);
         visitors.erase(known);
     }
-    if (event.kind == relay::PeerEvent::Kind::Connected) {
-        Visitor& visitor =
-            visitors
-                .emplace(event.peer, Visitor{.host = host,
-                                             .peer = event.peer,
-                                             .address = host.AddressOf(event.peer).host,
-                                             .allowance = static_cast<double>(limits.burstBytes),
-                                             .forgedAllowance = static_cast<double>(limits.forgedBurstBytes),
-                                             .nonce = relay::FreshNonce()})
-                .first->second;
-        visitor.Tell(relay::Challenge{visitor.nonce});
+    if (event.kind == relay::PeerEvent::Kind::Connected) Admit(event.peer);
+}
+
+/// Each thread's socket holds an address to its limit too, but only the count of every thread keeps it to one limit.
+/// One over it is sent away unheard.
+void Switchboard::Admit(relay::PeerId peer) {
+    const std::uint32_t address = host.AddressOf(peer).host;
+    int& held = directory.connectionsByAddress[address];
+    if (limits.connectionsPerAddress > 0 && held >= limits.connectionsPerAddress) {
+        return host.Close(peer, DisconnectCause::DisconnectByServerLogic);
     }
+    ++held;
+    Visitor& visitor = visitors
+                           .emplace(peer, Visitor{.host = host,
+                                                  .peer = peer,
+                                                  .address = address,
+                                                  .allowance = static_cast<double>(limits.burstBytes),
+                                                  .forgedAllowance = static_cast<double>(limits.forgedBurstBytes),
+                                                  .nonce = relay::FreshNonce()})
+                           .first->second;
+    visitor.Tell(relay::Challenge{visitor.nonce});
+}
+
+void Switchboard::Release(const Visitor& visitor) {
+    Forget(visitor);
+    const auto held = directory.connectionsByAddress.find(visitor.address);
+    if (--held->second == 0) directory.connectionsByAddress.erase(held);
 }
 
 /// Before the greeting everything counts against the allowance, and only a Hello is heard. After it, a frame that does
@@ -193,7 +210,7 @@ void Switchboard::Greet(Visitor& visitor, std::span<const std::uint8_t> frame) {
     visitor.userId = hello->userId.empty() ? "guest-" + UnpredictableGuid() : hello->userId;
     visitor.nickname = EncodeUtf8(DecodeUtf8(hello->nickname));
     visitor.realm = {hello->appVersion, region};
-    visitor.greeting = ++greetings;
+    visitor.greeting = ++directory.greetings;
     MakeWayFor(visitor);
     if (visitor.dismissed) return;
     if (PlacesTaken() > kMostVisitors) return Dismiss(visitor, DisconnectCause::DisconnectByServerLogic);
@@ -208,18 +225,41 @@ std::optional<std::string> Switchboard::TokenFor(const relay::Hello& hello) cons
     return hello.userId.empty() ? std::nullopt : tokenOf(hello.userId, hello.ticket);
 }
 
-/// The newest greetings stay: a player back on a new connection must not be shut out by the old one, which the relay
-/// may not have found silent yet. An old one keeps its place for his rejoin.
+/// The newest greetings stay, on whichever thread: a player back on a new connection must not be shut out by the old
+/// one, which the relay may not have found silent yet. An old one keeps its place for his rejoin. Under the
+/// directory's lock.
 void Switchboard::MakeWayFor(const Visitor& newcomer) {
-    std::vector<Visitor*> greeted;
-    for (auto& [peer, visitor] : visitors) {
-        if (visitor.seal && !visitor.dismissed && visitor.userId == newcomer.userId) greeted.push_back(&visitor);
-    }
-    std::ranges::sort(greeted, {}, &Visitor::greeting);
+    std::vector<Greeting>& greeted = directory.greetedByPlayer[newcomer.userId];
+    greeted.push_back({index, newcomer.peer, newcomer.greeting});
     const std::size_t most = static_cast<std::size_t>(std::max(limits.connectionsPerPlayer, 0));
-    for (std::size_t i = 0; i + most < greeted.size(); ++i) {
-        Dismiss(*greeted[i], DisconnectCause::DisconnectByServerLogic, true);
+    if (greeted.size() <= most) return;
+    const std::vector<Greeting> oldest(greeted.begin(), greeted.end() - static_cast<std::ptrdiff_t>(most));
+    greeted.erase(greeted.begin(), greeted.end() - static_cast<std::ptrdiff_t>(most));
+    if (greeted.empty()) directory.greetedByPlayer.erase(newcomer.userId);
+    for (const Greeting& old : oldest) {
+        if (old.shard == index) {
+            SendAway(old);
+        } else {
+            directory.sentAway[old.shard].push_back(old);
+        }
     }
+}
+
+/// Its place waits for the rejoin. The connection may have ended since, and its number gone to another.
+void Switchboard::SendAway(const Greeting& greeting) {
+    const auto found = visitors.find(greeting.peer);
+    if (found == visitors.end() || found->second.greeting != greeting.serial) return;
+    Dismiss(found->second, DisconnectCause::DisconnectByServerLogic, true);
+}
+
+/// Once it is no longer heard.
+void Switchboard::Forget(const Visitor& visitor) {
+    if (!visitor.seal) return;
+    const std::scoped_lock lock(directory.mutex);
+    const auto greeted = directory.greetedByPlayer.find(visitor.userId);
+    if (greeted == directory.greetedByPlayer.end()) return;
+    std::erase(greeted->second, Greeting{index, visitor.peer, visitor.greeting});
+    if (greeted->second.empty()) directory.greetedByPlayer.erase(greeted);
 }
 
 /// By greeted visitors who are still heard.
@@ -374,6 +414,7 @@ void Switchboard::LeaveRoom(Visitor& visitor, bool keepPlace) {
 void Switchboard::Dismiss(Visitor& visitor, DisconnectCause cause, bool keepPlace) {
     LeaveRoom(visitor, keepPlace);
     if (std::exchange(visitor.dismissed, true)) return;
+    Forget(visitor);
     visitor.Tell(relay::Farewell{cause});
     host.Close(visitor.peer, cause);
 }
@@ -389,6 +430,7 @@ void Switchboard::Advance(double seconds) {
 /// What changes rooms and visitors with time, but not the matches.
 void Switchboard::Keep(double seconds) {
     const std::scoped_lock lock(directory.mutex);
+    for (const Greeting& greeting : std::exchange(directory.sentAway[index], {})) SendAway(greeting);
     for (RelayRoom& room : rooms) room.Keep(seconds);
     std::erase_if(rooms, [this](const RelayRoom& room) {
         if (room.IsAbandoned()) placesHeld -= room.Places();

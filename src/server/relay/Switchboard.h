@@ -34,6 +34,8 @@ private:
     using RelayError = online::RelayError;
 
     void Handle(const online::relay::PeerEvent& event);
+    void Admit(online::relay::PeerId peer);
+    void Release(const Visitor& visitor);
     void Receive(Visitor& visitor, online::relay::Channel channel, std::span<const std::uint8_t> frame);
     /// False once the visitor has spent his allowance, and has been sent away.
     bool Charge(Visitor& visitor, online::relay::Channel channel, std::size_t bytes);
@@ -42,6 +44,8 @@ private:
     void HandleRequest(Visitor& visitor, std::span<const std::uint8_t> message);
     std::optional<std::string> TokenFor(const online::relay::Hello& hello) const;
     void MakeWayFor(const Visitor& newcomer);
+    void SendAway(const Greeting& greeting);
+    void Forget(const Visitor& visitor);
     std::size_t PlacesTaken() const;
 
     RelayError Perform(Visitor& visitor, const online::relay::Hello& hello);
@@ -84,7 +88,6 @@ private:
     std::list<RelayRoom> rooms;
     /// By the rooms' sizes.
     int placesHeld = 0;
-    std::uint64_t greetings = 0;
     Clock::time_point lastAdvance = Clock::now();
 };
 

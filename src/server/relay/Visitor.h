@@ -31,7 +31,7 @@ struct Visitor {
     std::vector<std::uint8_t> nonce;
     /// Set once its Hello has been accepted, and then every message it sends must bear it.
     std::optional<online::relay::Seal> seal;
-    /// Tells the order of greetings, the oldest lowest.
+    /// Tells the order of greetings on every thread, the oldest lowest.
     std::uint64_t greeting = 0;
     std::string userId;
     std::string nickname;

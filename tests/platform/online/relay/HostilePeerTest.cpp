@@ -328,6 +328,39 @@ TEST_F(HostilePeer, APlayersNewestConnectionsSendHisOldestAwayWithHisPlaceKept) 
     EXPECT_TRUE(relay->RoomOf("ann", "den"));
 }
 
+TEST_F(HostilePeer, TheLimitsOfAnAddressAndOfAPlayerHoldOverEveryThread) {
+    constexpr int kMost = 2;
+    // Ann's connections from one address, the first ones to the first thread and the others to the second.
+    const std::tuple<const char*, server::RelayLimits, std::vector<bool>> cases[] = {
+        {"connections of an address",
+         {.threads = 2, .connectionsPerAddress = kMost, .connectionsPerPlayer = 2 * kMost},
+         {true, true, false, false}},
+        {"connections of a player",
+         {.threads = 2, .connectionsPerAddress = 256, .connectionsPerPlayer = kMost},
+         {false, false, true, true}},
+    };
+    for (const auto& [name, limits, expected] : cases) {
+        Reopen(limits);
+        std::vector<std::unique_ptr<RawPeer>> anns;
+        const auto held = [&] {
+            std::vector<bool> connected;
+            for (const auto& ann : anns) connected.push_back(ann->Pump() && ann->Answer(0) == RelayError::None);
+            return connected;
+        };
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            RawPeer& ann = *anns.emplace_back(std::make_unique<RawPeer>(UdpAddress::Resolve("127.0.0.2", 0)));
+            ann.host.Connect(*UdpAddress::Resolve("127.0.0.1", relay->Ports()[i / kMost]));
+            ASSERT_TRUE(RunUntil([&] {
+                ann.Pump();
+                if (ann.Challenge() && !ann.seal) ann.Greet(TokenOf("ann"), {.userId = "ann", .ticket = "ticket"});
+                return ann.ended || ann.Answer(0);
+            })) << name;
+        }
+        std::ignore = RunUntil([&] { return held() == expected; }, 5s);
+        EXPECT_EQ(held(), expected) << name;
+    }
+}
+
 TEST_F(HostilePeer, OnePlayerCannotFillTheRoomTable) {
     constexpr int kFew = 3;
     const auto leaveSealed = [](RawPeer& peer) { peer.Say(Encode<relay::Request>(relay::LeaveRoom{})); };
