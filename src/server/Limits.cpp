@@ -186,12 +186,12 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .higher = "more would take a port and a thread each for no match that the machine could still carry",
          .help = "Relay threads that carry matches, each on a UDP port of its own: the relay's port and those after "
                  "it",
-         .why = "A room lives on one, and its players are sent there. One thread keeps some 400 matches of two in "
-                "real time, enough for the services inside the game and a small server. A server for more raises it "
-                "with fewer places a thread: a thread that falls a tenth of a second behind loses every match it "
-                "holds, and at a load of 100 to 170 on 15 cores one thread lost all of 256 matches while sixteen of "
-                "128 places held 600 whole, and on a quiet machine 1,024 of 1,100. The limits per address and per "
-                "player count over every thread together"},
+         .why = "A room lives on one, and its players are sent there. A thread that falls a tenth of a second "
+                "behind loses every match it holds, and on a busy machine a thread waits its turn: at a load of 100 "
+                "to 170 on 15 cores one thread lost all of 256 matches of two while sixteen of 128 places held 600 "
+                "whole, and on a quiet machine sixteen held 1,024 of 1,100, where one keeps some 400. The limits per "
+                "address and per player count over every thread together. The services inside the game, which "
+                "serve one player, run one"},
         {.setting = "relay-places-per-thread",
          .value = &relay.placesPerThread,
          .table = LimitTable::Relay,
@@ -201,8 +201,8 @@ std::vector<Limit> RelayLimitsOf(RelayLimits& relay) {
          .higher = "more would take the places of those who greet, and one socket's connections",
          .help = "Places in the rooms of one relay thread, each room taking its size; past every thread's places "
                  "new rooms are refused (`RoomFull`) and every match that the relay holds goes on",
-         .why = "The relay's places on its one thread. With more threads, 128 each (64 matches of two, a tenth of "
-                "a core) keep a thread in real time when it gets the machine late"},
+         .why = "64 matches of two, which take a tenth of a core, so that a thread keeps them in real time when "
+                "it gets the machine late; sixteen threads hold 1,024"},
         {.setting = "relay-connections-per-address",
          .value = &relay.connectionsPerAddress,
          .table = LimitTable::Relay,

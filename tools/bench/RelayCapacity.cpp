@@ -33,14 +33,11 @@ constexpr int kThreadsPerProcess = 4;
 constexpr auto kPlayTime = 20s;
 constexpr int kLeastTicks = (kPlayTime - 1s) / kTickTime;
 
-/// Its players all share loopback, so one address must hold them all, and the relay is spread over threads as a server
-/// for many players would be: of these settings, it gives those that the server knows, so that a build from before a
-/// limit can be measured beside this one.
+/// Its players all share loopback, so one address must hold them all: of these settings, it gives those that the server
+/// knows, so that a build from before a limit can be measured beside this one.
 const std::vector<std::pair<std::string, std::string>> kLifted = {{"--accounts-per-address-hourly", "1000000"},
                                                                   {"--relay-connections-per-address", "3072"},
-                                                                  {"--relay-rooms-per-address", "2048"},
-                                                                  {"--relay-threads", "16"},
-                                                                  {"--relay-places-per-thread", "128"}};
+                                                                  {"--relay-rooms-per-address", "2048"}};
 
 std::vector<std::string> SettingsKnownTo(const std::string& program) {
     std::string help;

@@ -43,11 +43,13 @@ GameOptions OpenProfile(GameOptions options) {
 
 std::unique_ptr<server::Services> EmbedServices(const GameOptions& options, const GameHost& host) {
     if (!options.server.empty()) return nullptr;
-    // They serve this player alone, who shares no leaderboard with anyone, and so believe what he asks for.
+    // They serve this player alone, who shares no leaderboard with anyone, and so believe what he asks for; one relay
+    // thread carries his matches.
     return std::make_unique<server::Services>(server::ServiceOptions{.stateFolder = options.profile + "/services",
                                                                      .clock = &host.clock,
                                                                      .seed = host.seed,
-                                                                     .grants = {.believeClients = true}});
+                                                                     .grants = {.believeClients = true},
+                                                                     .relay = {.threads = 1}});
 }
 
 }  // namespace

@@ -7,10 +7,10 @@ namespace vandoria::server {
 struct RelayLimits {
     /// Threads that carry matches, each with its own UDP port and places; a room lives on one of them, and its
     /// players are sent there. The first listens on the relay's port, the others on those after it.
-    int threads = 1;
+    int threads = 16;
     /// Places in the rooms of one thread, each room taking its size; past every thread's places no room is made
     /// (`RoomFull`). A thread late by a tenth of a second loses every match it holds, so each holds few.
-    int placesPerThread = 1024;
+    int placesPerThread = 128;
     /// Connections at once from one IP address, those still greeting or closing too. A household or a shared address
     /// rarely holds more than a few players, and one address then cannot take every place.
     int connectionsPerAddress = 16;
