@@ -13,7 +13,12 @@ namespace vandoria::server {
 
 namespace {
 
-constexpr int kEventsAtOnce = 256;
+/// As many as there can be connections and lingering refusals, so that each wait sees every link that is ready: a link
+/// that has just become ready is then stepped in the next turn, not after a queue of others.
+constexpr int kEventsAtOnce = 4096;
+/// The links of one address stepped in one turn: a turn then costs what the addresses that are ready need, and a crowd
+/// from one address waits for its own turns, not for everyone's. A game opens a few connections at a time.
+constexpr int kStepsPerAddress = 8;
 constexpr auto kSweepEvery = std::chrono::milliseconds(100);
 
 int MakeEpoll() {
@@ -41,7 +46,7 @@ void BlockHangUpSignal() {
     pthread_sigmask(SIG_BLOCK, &hangUp, nullptr);
 }
 
-GateLoop::GateLoop() : epoll(MakeEpoll()), wake(MakeWake(epoll)) {}
+GateLoop::GateLoop() : epoll(MakeEpoll()), wake(MakeWake(epoll)), events(kEventsAtOnce) {}
 
 GateLoop::~GateLoop() {
     close(wake);
@@ -88,8 +93,7 @@ std::vector<std::unique_ptr<Link>> GateLoop::Leftovers() {
 
 void GateLoop::Turn(const Steps& steps) {
     Welcome();
-    epoll_event events[kEventsAtOnce];
-    const int count = epoll_wait(epoll, events, kEventsAtOnce, Patience());
+    const int count = epoll_wait(epoll, events.data(), kEventsAtOnce, Patience());
     for (int i = 0; i < count; ++i) {
         if (Link* link = static_cast<Link*>(events[i].data.ptr)) {
             due.push_back(link);
@@ -99,6 +103,8 @@ void GateLoop::Turn(const Steps& steps) {
         }
     }
     stepping.swap(due);
+    ++turn;
+    shares.clear();
     for (Link* link : stepping) Step(link, steps);
     stepping.clear();
     Wake();
@@ -130,6 +136,7 @@ void GateLoop::Welcome() {
     }
     for (auto& link : arrived) {
         Link* const key = link.get();
+        key->turn = 0;
         key->watched = key->Events();
         epoll_event event{.events = key->watched, .data = {.ptr = key}};
         epoll_ctl(epoll, EPOLL_CTL_ADD, key->socket, &event);
@@ -139,9 +146,11 @@ void GateLoop::Welcome() {
 }
 
 void GateLoop::Step(Link* link, const Steps& steps) {
-    // Each link came from the wait or the last turn, and links join only as a turn begins: a pointer that is no longer
-    // held has left, and has not been reused for another.
-    if (!links.contains(link)) return;
+    // Each link came from the wait or an earlier turn, and links join only as a turn begins: a pointer that is no
+    // longer held has left, and one that a newcomer has taken since points to a link that is due anyway.
+    if (!links.contains(link) || std::exchange(link->turn, turn) == turn) return;
+    // One that waits for its address's next share is ready still, and would not be announced again were it at hand.
+    if (++shares[link->peer] > kStepsPerAddress) return due.push_back(link);
     steps.ready(*link);
     if (links.contains(link)) Watch(*link);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <queue>
 #include <stop_token>
+#include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/epoll.h>
 
 #include "server/api/Link.h"
 
@@ -68,12 +72,17 @@ private:
     std::mutex mutex;
     std::vector<std::unique_ptr<Link>> arriving;
     std::unordered_map<Link*, std::unique_ptr<Link>> links;
+    std::vector<epoll_event> events;
     std::vector<Link*> due;
     std::vector<Link*> stepping;
     /// The links that rest, the soonest to wake first.
     using Rest = std::pair<Clock::time_point, Link*>;
     std::priority_queue<Rest, std::vector<Rest>, std::greater<>> resting;
     Clock::time_point nextSweep;
+    /// Counts the turns, so that a link is stepped once in each.
+    std::uint64_t turn = 0;
+    /// The links stepped in this turn by address.
+    std::unordered_map<std::string, int> shares;
 };
 
 }  // namespace vandoria::server

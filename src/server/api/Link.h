@@ -111,6 +111,8 @@ struct Link {
     std::atomic<bool> evicted = false;
     /// The events its thread waits for.
     uint32_t watched = 0;
+    /// Its thread's turn that last looked at it.
+    uint64_t turn = 0;
     /// Until then its thread does not read it: what it sends meanwhile waits for it in the socket.
     Clock::time_point restUntil;
 
