@@ -22,6 +22,7 @@ Gate::Gate(const FrontLimits& limits, SSL_CTX* tls, Doorkeeper doorkeeper)
     : limits(limits), tls(tls), doorkeeper(std::move(doorkeeper)) {
     for (int i = 0; tls && i < limits.handshakeThreads; ++i) handshakers.push_back(std::make_unique<GateLoop>());
     reading = std::jthread(std::bind_front(&Gate::Read, this));
+    turningAway = std::jthread(std::bind_front(&Gate::Linger, this));
     for (int i = 0; i < limits.workers; ++i) workers.emplace_back(std::bind_front(&Gate::Work, this));
     for (auto& loop : handshakers) {
         handshaking.emplace_back([this, &loop = *loop](std::stop_token stop) { Shake(stop, loop); });
@@ -92,11 +93,11 @@ void Gate::TurnAway(std::unique_ptr<Link> link) {
     shutdown(link->socket, SHUT_WR);
     if (!MayLinger(link->peer)) return;
     link->Refuse();
-    reader.Pass(std::move(link));
+    door.Pass(std::move(link));
 }
 
 bool Gate::MayLinger(const std::string& peer) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(lingeringMutex);
     // One address that keeps opening connections must not hold every file the process may open.
     if (lingering >= limits.connections || lingeringByAddress[peer] >= limits.connectionsPerAddress) {
         if (lingeringByAddress[peer] == 0) lingeringByAddress.erase(peer);
@@ -132,16 +133,30 @@ void Gate::Release(Link& link, size_t bytes) {
     link.held -= bytes;
 }
 
+void Gate::Linger(std::stop_token stop) {
+    const GateLoop::Steps steps{.ready =
+                                    [this](Link& link) {
+                                        if (link.Drain() == Link::Progress::Broken) Unlinger(door.Take(link));
+                                    },
+                                .expired = [this](Link& link) { Unlinger(door.Take(link)); }};
+    door.Run(stop, steps);
+    for (auto& link : door.Leftovers()) Unlinger(std::move(link));
+}
+
+void Gate::Unlinger(std::unique_ptr<Link> link) {
+    {
+        const std::scoped_lock lock(lingeringMutex);
+        --lingering;
+        if (--lingeringByAddress[link->peer] == 0) lingeringByAddress.erase(link->peer);
+    }
+    link.reset();
+}
+
 void Gate::Drop(std::unique_ptr<Link> link) {
     Release(*link);
     {
         const std::scoped_lock lock(mutex);
-        if (link->refused) {
-            --lingering;
-            if (--lingeringByAddress[link->peer] == 0) lingeringByAddress.erase(link->peer);
-        } else if (link->counted) {
-            CountClosed(*link);
-        }
+        if (link->counted) CountClosed(*link);
     }
     // A TLS shutdown and a close need not hold up the other threads.
     link.reset();

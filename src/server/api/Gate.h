@@ -81,6 +81,11 @@ private:
     /// Counts the link among the refused; false when too many linger already, in all or from its address, for it to be
     /// read until it closes.
     bool MayLinger(const std::string& peer);
+    /// Reads the refused until they close, on a thread of their own: a flood of refusals then holds up neither the
+    /// connections being served nor the lock that they take.
+    void Linger(std::stop_token stop);
+    /// Forgets a refused link, and closes it.
+    void Unlinger(std::unique_ptr<Link> link);
     /// Takes bytes from the budget for the link's body or answer; false when there is no room.
     bool Hold(Link& link, size_t bytes);
     /// Gives back what the link holds, or that much of it.
@@ -146,7 +151,9 @@ private:
     /// The hellos each address with open connections may have answered at once, and when they were counted.
     std::map<std::string, std::pair<double, Clock::time_point>> hellosByAddress;
     int open = 0;
-    /// Refused, and read until they close: as many as the connections in all, and as many from one address.
+    /// Refused, and read until they close: as many as the connections in all, and as many from one address. Kept
+    /// under a lock of their own.
+    std::mutex lingeringMutex;
     int lingering = 0;
     std::map<std::string, int> lingeringByAddress;
     size_t held = 0;
@@ -155,12 +162,14 @@ private:
     std::atomic<bool> finishing = false;
 
     GateLoop reader;
+    GateLoop door;
     std::vector<std::unique_ptr<GateLoop>> handshakers;
     std::atomic<size_t> nextHandshaker = 0;
     /// Last, so that a failure to start one stops and joins those started, before what they use goes.
     std::vector<std::jthread> handshaking;
     std::vector<std::jthread> workers;
     std::jthread reading;
+    std::jthread turningAway;
 };
 
 }  // namespace vandoria::server

@@ -195,7 +195,6 @@ void Link::Linger() {
 }
 
 void Link::Refuse() {
-    refused = true;
     Become(Stage::Lingering);
     deadline = Clock::now() + kLingering;
 }

@@ -99,8 +99,6 @@ struct Link {
     size_t drained = 0;
     /// Whether the last TLS call waits for the other direction than its own.
     bool flipped = false;
-    /// Turned away at the door, and only drained until it closes: it is not among the open connections.
-    bool refused = false;
     /// Whether it is counted among the open connections; it is not once it has made way for another. Kept under the
     /// gate's lock.
     bool counted = true;
