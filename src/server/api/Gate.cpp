@@ -11,6 +11,10 @@ namespace vandoria::server {
 
 namespace {
 
+/// The links that a thread has let go in its turn, counted out together once the turn is over: a crowd of closings
+/// then takes the lock that every thread shares once a turn, not once each.
+thread_local std::vector<std::unique_ptr<Link>> parting;
+
 /// The hellos answered for one address at once, and each second once they are used: a game opens a few connections
 /// at a time.
 constexpr double kHellosAtOnce = 8;
@@ -123,9 +127,14 @@ bool Gate::Hold(Link& link, size_t bytes) {
 }
 
 void Gate::Release(Link& link, size_t bytes) {
+    if (std::min(bytes, link.held) == 0) return;
+    const std::scoped_lock lock(mutex);
+    GiveBack(link, bytes);
+}
+
+void Gate::GiveBack(Link& link, size_t bytes) {
     bytes = std::min(bytes, link.held);
     if (bytes == 0) return;
-    const std::scoped_lock lock(mutex);
     held -= bytes;
     size_t& fromThere = heldByAddress[link.peer];
     fromThere -= bytes;
@@ -153,13 +162,20 @@ void Gate::Unlinger(std::unique_ptr<Link> link) {
 }
 
 void Gate::Drop(std::unique_ptr<Link> link) {
-    Release(*link);
+    parting.push_back(std::move(link));
+}
+
+void Gate::Part() {
+    if (parting.empty()) return;
     {
         const std::scoped_lock lock(mutex);
-        if (link->counted) CountClosed(*link);
+        for (const auto& link : parting) {
+            GiveBack(*link);
+            if (link->counted) CountClosed(*link);
+        }
     }
     // A TLS shutdown and a close need not hold up the other threads.
-    link.reset();
+    parting.clear();
 }
 
 void Gate::CountClosed(Link& link) {

@@ -90,8 +90,12 @@ private:
     bool Hold(Link& link, size_t bytes);
     /// Gives back what the link holds, or that much of it.
     void Release(Link& link, size_t bytes = SIZE_MAX);
-    /// Forgets the link, and closes it outside the lock.
+    /// Gives back what the link holds, or that much of it; the mutex is held.
+    void GiveBack(Link& link, size_t bytes = SIZE_MAX);
+    /// Forgets the link, and closes it outside the lock, once the thread's turn is over.
     void Drop(std::unique_ptr<Link> link);
+    /// Forgets and closes the links that the thread has dropped.
+    void Part();
     /// Counts a connection as closed; the mutex is held.
     void CountClosed(Link& link);
     GateLoop& NextHandshaker();

@@ -109,6 +109,7 @@ void GateLoop::Turn(const Steps& steps) {
     stepping.clear();
     Wake();
     if (Clock::now() >= nextSweep) Sweep(steps);
+    steps.turned();
 }
 
 int GateLoop::Patience() const {

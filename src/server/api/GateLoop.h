@@ -31,6 +31,8 @@ public:
         std::function<void(Link&)> ready;
         /// Its time is up, or it made way for a newcomer.
         std::function<void(Link&)> expired;
+        /// Each turn is over.
+        std::function<void()> turned = [] {};
     };
 
     GateLoop();

@@ -26,7 +26,8 @@ Progress AfterScreening(Link& link) {
 void Gate::Read(std::stop_token stop) {
     BlockHangUpSignal();
     const GateLoop::Steps steps{.ready = [this](Link& link) { Advance(link); },
-                                .expired = [this](Link& link) { Drop(reader.Take(link)); }};
+                                .expired = [this](Link& link) { Drop(reader.Take(link)); },
+                                .turned = [this] { Part(); }};
     reader.Run(stop, steps);
     finishing = true;
     reader.Finish(
@@ -36,6 +37,7 @@ void Gate::Read(std::stop_token stop) {
         },
         kLastAnswers);
     for (auto& link : reader.Leftovers()) Drop(std::move(link));
+    Part();
 }
 
 void Gate::Advance(Link& link) {
@@ -88,17 +90,18 @@ void Gate::Hand(Link& link) {
         if (link.evicted) return;
         if (!closing && IsLarge(link)) {
             wholeLarge.push_back(reader.Take(link));
-            queued.notify_one();
-            return;
-        }
-        if (!closing && whole.size() >= static_cast<size_t>(limits.waiting)) madeWay = MakeWaitingRoom(link.peer);
-        if (!closing && whole.size() < static_cast<size_t>(limits.waiting)) {
-            ++waitingByAddress[link.peer];
-            whole.push_back(reader.Take(link));
-            queued.notify_one();
             waits = true;
+        } else {
+            if (!closing && whole.size() >= static_cast<size_t>(limits.waiting)) madeWay = MakeWaitingRoom(link.peer);
+            if (!closing && whole.size() < static_cast<size_t>(limits.waiting)) {
+                ++waitingByAddress[link.peer];
+                whole.push_back(reader.Take(link));
+                waits = true;
+            }
         }
     }
+    // Outside the lock, so that the worker woken does not wait for it.
+    if (waits) queued.notify_one();
     if (madeWay) {
         AnswerBusy(*madeWay);
         reader.Pass(std::move(madeWay));

@@ -19,9 +19,11 @@ constexpr auto kHelloRest = std::chrono::milliseconds(50);
 void Gate::Shake(std::stop_token stop, GateLoop& loop) {
     BlockHangUpSignal();
     const GateLoop::Steps steps{.ready = [this, &loop](Link& link) { Greet(loop, link); },
-                                .expired = [this, &loop](Link& link) { Drop(loop.Take(link)); }};
+                                .expired = [this, &loop](Link& link) { Drop(loop.Take(link)); },
+                                .turned = [this] { Part(); }};
     loop.Run(stop, steps);
     for (auto& link : loop.Leftovers()) Drop(std::move(link));
+    Part();
 }
 
 void Gate::Greet(GateLoop& loop, Link& link) {
