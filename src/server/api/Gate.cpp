@@ -174,7 +174,9 @@ void Gate::Part() {
             if (link->counted) CountClosed(*link);
         }
     }
-    // A TLS shutdown and a close need not hold up the other threads.
+    // A TLS shutdown and a close cost about what a request does: the thread that turns refusals away, which waits for
+    // them more than it works, makes them, and neither the lock nor the reading thread waits for them.
+    door.Bury(std::move(parting));
     parting.clear();
 }
 

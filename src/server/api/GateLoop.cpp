@@ -1,7 +1,9 @@
 #include "server/api/GateLoop.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -57,6 +59,14 @@ void GateLoop::Pass(std::unique_ptr<Link> link) {
     {
         const std::scoped_lock lock(mutex);
         arriving.push_back(std::move(link));
+    }
+    Nudge();
+}
+
+void GateLoop::Bury(std::vector<std::unique_ptr<Link>> links) {
+    {
+        const std::scoped_lock lock(mutex);
+        std::ranges::move(links, std::back_inserter(buried));
     }
     Nudge();
 }
@@ -131,10 +141,13 @@ void GateLoop::Wake() {
 
 void GateLoop::Welcome() {
     std::vector<std::unique_ptr<Link>> arrived;
+    std::vector<std::unique_ptr<Link>> closing;
     {
         const std::scoped_lock lock(mutex);
         arrived.swap(arriving);
+        closing.swap(buried);
     }
+    closing.clear();
     for (auto& link : arrived) {
         Link* const key = link.get();
         key->turn = 0;

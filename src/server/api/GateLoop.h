@@ -42,6 +42,9 @@ public:
 
     /// Hands the loop a link, from any thread; it is tried before the loop next waits.
     void Pass(std::unique_ptr<Link> link);
+    /// Has the loop's thread close links that another thread has let go of, so that their closing does not hold up
+    /// that thread; from any thread.
+    void Bury(std::vector<std::unique_ptr<Link>> links);
     /// Takes a link out of the loop; on its thread only.
     std::unique_ptr<Link> Take(Link& link);
     /// Runs the steps until a stop is asked for.
@@ -73,6 +76,7 @@ private:
     const int wake;
     std::mutex mutex;
     std::vector<std::unique_ptr<Link>> arriving;
+    std::vector<std::unique_ptr<Link>> buried;
     std::unordered_map<Link*, std::unique_ptr<Link>> links;
     std::vector<epoll_event> events;
     std::vector<Link*> due;
