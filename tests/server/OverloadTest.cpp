@@ -116,6 +116,24 @@ protected:
 
 const std::string kUploadPath = std::string(kRestPath) + "/profile/picture/upload";
 
+/// One pixel with `padding` bytes inside it, so that it is as large as a test needs and still a picture.
+std::string LargePicture(size_t padding) {
+    return kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(padding, 'x') +
+           kOnePixel.substr(kOnePixel.size() - 12);
+}
+
+/// Puts `picture` up as the player's avatar, and gives the path it is read from.
+std::string PutUpAvatar(TestPlayer& player, const std::string& picture) {
+    const HttpResponse uploaded =
+        player.Fetch({.method = "POST",
+                      .url = player.login.payload.titleData.at("AwsURL") + "/profile/picture/upload",
+                      .bearer = player.backend.Ticket(),
+                      .file = FormFile{"fileUpload", "avatar.png", "image/png", picture}});
+    if (uploaded.status != 200) throw std::runtime_error("the picture was not put up: " + uploaded.body);
+    const std::string address = FromJson<std::string>(uploaded.body);
+    return address.substr(address.find("/pictures/"));
+}
+
 /// Opens connections from `address` that have sent part of a request and say no more.
 struct Loiterers {
     Loiterers(const LoopbackCaller& caller, int count) {
@@ -416,16 +434,7 @@ TEST_F(Overload, SlowReadersOfALargeAnswerHoldNoWorker) {
         limits.answerSeconds = 60;
     });
     TestPlayer ann(services->Origin(), "ann's phone");
-    const std::string large = kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(4 << 20, 'x') +
-                              kOnePixel.substr(kOnePixel.size() - 12);
-    const HttpResponse uploaded =
-        ann.Fetch({.method = "POST",
-                   .url = ann.login.payload.titleData.at("AwsURL") + "/profile/picture/upload",
-                   .bearer = ann.backend.Ticket(),
-                   .file = FormFile{"fileUpload", "avatar.png", "image/png", large}});
-    ASSERT_EQ(uploaded.status, 200);
-    const std::string address = FromJson<std::string>(uploaded.body);
-    const std::string path = address.substr(address.find("/pictures/"));
+    const std::string path = PutUpAvatar(ann, LargePicture(4 << 20));
 
     std::vector<int> readers;
     for (int i = 0; i < 4; ++i) {
@@ -492,16 +501,8 @@ TEST_F(Overload, AConnectionStaysOpenForItsCallersNextRequest) {
 
 TEST_F(Overload, AnswersMadeBeforeAStopAreSent) {
     TestPlayer ann(services->Origin(), "ann's phone");
-    const std::string large = kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(7 << 20, 'x') +
-                              kOnePixel.substr(kOnePixel.size() - 12);
-    const HttpResponse uploaded =
-        ann.Fetch({.method = "POST",
-                   .url = ann.login.payload.titleData.at("AwsURL") + "/profile/picture/upload",
-                   .bearer = ann.backend.Ticket(),
-                   .file = FormFile{"fileUpload", "avatar.png", "image/png", large}});
-    ASSERT_EQ(uploaded.status, 200);
-    const std::string address = FromJson<std::string>(uploaded.body);
-    const std::string request = "GET " + address.substr(address.find("/pictures/")) + " HTTP/1.1\r\n\r\n";
+    const std::string large = LargePicture(7 << 20);
+    const std::string request = "GET " + PutUpAvatar(ann, large) + " HTTP/1.1\r\n\r\n";
 
     // A reader who waits, so that most of the answer is still to be sent when the stop comes.
     const int socket = From("127.0.0.2").Connect();
@@ -524,18 +525,9 @@ TEST_F(Overload, ALargeAnswerWithoutRoomIsRefusedAndComesWholeOnceThereIsRoom) {
         limits.bufferedBytesPerAddress = 8 << 20;
     });
     TestPlayer ann(services->Origin(), "ann's phone");
-    std::string large = kOnePixel.substr(0, kOnePixel.size() - 12) + std::string(5 << 20, 'x') +
-                        kOnePixel.substr(kOnePixel.size() - 12);
+    std::string large = LargePicture(5 << 20);
     for (size_t i = 100; i + 100 < large.size(); i += 4093) large[i] = static_cast<char>(i);
-    const HttpResponse uploaded =
-        ann.Fetch({.method = "POST",
-                   .url = ann.login.payload.titleData.at("AwsURL") + "/profile/picture/upload",
-                   .bearer = ann.backend.Ticket(),
-                   .file = FormFile{"fileUpload", "avatar.png", "image/png", large}});
-    ASSERT_EQ(uploaded.status, 200);
-    const std::string address = FromJson<std::string>(uploaded.body);
-    const std::string request =
-        "GET " + address.substr(address.find("/pictures/")) + " HTTP/1.1\r\nConnection: close\r\n\r\n";
+    const std::string request = "GET " + PutUpAvatar(ann, large) + " HTTP/1.1\r\nConnection: close\r\n\r\n";
 
     const int unread = From("127.0.0.2").Connect();
     const int small = 4096;

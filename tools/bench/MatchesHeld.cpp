@@ -17,9 +17,6 @@ using namespace std::chrono_literals;
 
 constexpr int kThreads = 4;
 constexpr int kMatchesPerThread = 40;
-constexpr auto kPlayTime = 20s;
-/// The start takes a few round trips.
-constexpr int kLeastTicks = (kPlayTime - 1s) / kTickTime;
 
 struct Match {
     Match(const std::string& origin, int number)

@@ -30,8 +30,6 @@ using namespace std::chrono_literals;
 /// Each plays its share of the matches, both sides of each, on threads of its own.
 constexpr int kProcesses = 16;
 constexpr int kThreadsPerProcess = 4;
-constexpr auto kPlayTime = 20s;
-constexpr int kLeastTicks = (kPlayTime - 1s) / kTickTime;
 
 /// Its players all share loopback, so one address must hold them all: of these settings, it gives those that the server
 /// knows, so that a build from before a limit can be measured beside this one.

@@ -34,6 +34,11 @@ private:
 /// The length of a tick in real time.
 inline constexpr auto kTickTime = std::chrono::microseconds(std::chrono::seconds(1)) / sim::kTicksPerSecond;
 
+/// How long the benchmarks' relay matches are played, and the ticks that a runner must have been served in that time
+/// for its match to count as held: the start takes a few round trips.
+inline constexpr auto kPlayTime = std::chrono::seconds(20);
+inline constexpr int kLeastTicks = (kPlayTime - std::chrono::seconds(1)) / kTickTime;
+
 /// Calls `play` once a tick for `length` of real time, with the seconds since its last call.
 void PlayInRealTime(std::chrono::steady_clock::duration length, const std::function<void(double seconds)>& play);
 

@@ -38,9 +38,6 @@ using Backend = TestPlayer::Backend;
 
 /// The attackers' head start, before the real players come.
 constexpr auto kHeadStart = 5s;
-constexpr auto kPlayTime = 20s;
-/// The start takes a few round trips.
-constexpr int kLeastTicks = (kPlayTime - 1s) / kTickTime;
 constexpr int kMostReads = 400;
 constexpr auto kReadPause = 40ms;
 constexpr int kReadsPerLogin = 10;

@@ -80,12 +80,8 @@ void LeaveUnread(const BudgetSiege& siege, const std::string& address, const std
 void KeepAsking(const BudgetSiege& siege, const std::string& address, const std::string& path) {
     const std::string request = "GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n";
     while (!siege.stop) {
-        const int socket = Caller(address, siege.port).Connect();
-        if (socket < 0) {
-            siege.tell("asker not connected");
-            std::this_thread::sleep_for(kRound);
-            continue;
-        }
+        const int socket = ConnectOrRest(Caller(address, siege.port), siege.tell, "asker not connected", kRound);
+        if (socket < 0) continue;
         char head[16] = "";
         const bool asked = SendAll(socket, request);
         const ssize_t got = asked ? recv(socket, head, 12, MSG_WAITALL) : 0;

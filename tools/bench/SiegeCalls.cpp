@@ -18,6 +18,15 @@ LoopbackCaller Caller(const std::string& address, int port) {
     return LoopbackCaller(address, "http://127.0.0.1:" + std::to_string(port), std::chrono::seconds(8));
 }
 
+int ConnectOrRest(const LoopbackCaller& caller, const std::function<void(const std::string&)>& tell,
+                  const std::string& what, std::chrono::milliseconds rest) {
+    const int socket = caller.Connect();
+    if (socket >= 0) return socket;
+    tell(what);
+    std::this_thread::sleep_for(rest);
+    return -1;
+}
+
 std::string StatusName(const LoopbackCaller::Reply& reply) {
     return reply.status == 0 ? "no answer" : std::to_string(reply.status);
 }

@@ -17,6 +17,9 @@ LoopbackCaller Caller(const std::string& address, int port);
 std::string StatusName(const LoopbackCaller::Reply& reply);
 /// Sends all it can of `bytes`, and says whether the server took all of it.
 bool SendAll(int socket, std::string_view bytes);
+/// A connection from `caller`; else -1, once it has told `what` and rested `rest` before the next try.
+int ConnectOrRest(const LoopbackCaller& caller, const std::function<void(const std::string&)>& tell,
+                  const std::string& what, std::chrono::milliseconds rest);
 /// A throw-away account's ticket; empty when the server made none.
 std::string TicketOf(const std::string& address, int port, const std::string& device);
 

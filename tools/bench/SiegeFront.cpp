@@ -56,12 +56,8 @@ void SendHalfBodies(const FrontSiege& siege, const std::string& address) {
     const std::string head = Head(UploadPath(), kAlmostLargest, "");
     static const std::string body(kAlmostLargest - 1, 'x');
     while (!siege.stop) {
-        const int socket = Caller(address, siege.port).Connect();
-        if (socket < 0) {
-            siege.tell("half body not connected");
-            std::this_thread::sleep_for(kRound);
-            continue;
-        }
+        const int socket = ConnectOrRest(Caller(address, siege.port), siege.tell, "half body not connected", kRound);
+        if (socket < 0) continue;
         const bool taken = SendAll(socket, head) && SendAll(socket, body);
         shutdown(socket, SHUT_WR);
         const auto reply = LoopbackCaller::ReadReply(socket);
@@ -128,12 +124,8 @@ void FloodHandshakes(const FrontSiege& siege, const std::string& address) {
     SSL_CTX* context = SSL_CTX_new(TLS_client_method());
     const LoopbackCaller caller(address, siege.tlsOrigin, kPatience);
     while (!siege.stop) {
-        const int socket = caller.Connect();
-        if (socket < 0) {
-            siege.tell("handshake not connected");
-            std::this_thread::sleep_for(kRound);
-            continue;
-        }
+        const int socket = ConnectOrRest(caller, siege.tell, "handshake not connected", kRound);
+        if (socket < 0) continue;
         SSL* tls = SSL_new(context);
         SSL_set_fd(tls, socket);
         siege.tell(SSL_connect(tls) == 1 ? "handshake made" : "handshake failed");
