@@ -174,10 +174,9 @@ void Gate::Part() {
             if (link->counted) CountClosed(*link);
         }
     }
-    // A TLS shutdown and a close cost about what a request does: the thread that turns refusals away, which waits for
-    // them more than it works, makes them, and neither the lock nor the reading thread waits for them.
-    door.Bury(std::move(parting));
-    parting.clear();
+    // A TLS shutdown and a close cost about what a small request does. The thread that turns refusals away, which
+    // mostly waits, makes them, so that neither the lock nor the reading thread waits for them.
+    door.Bury(std::exchange(parting, {}));
 }
 
 void Gate::CountClosed(Link& link) {

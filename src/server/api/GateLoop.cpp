@@ -15,8 +15,8 @@ namespace vandoria::server {
 
 namespace {
 
-/// As many as there can be connections and lingering refusals, so that each wait sees every link that is ready: a link
-/// that has just become ready is then stepped in the next turn, not after a queue of others.
+/// More than the connections and lingering refusals that the defaults allow, so that each wait sees every link that is
+/// ready: a link that has just become ready is then stepped in the next turn, not after a queue of others.
 constexpr int kEventsAtOnce = 4096;
 /// The links of one address stepped in one turn: a turn then costs what the addresses that are ready need, and a crowd
 /// from one address waits for its own turns, not for everyone's. A game opens a few connections at a time.
